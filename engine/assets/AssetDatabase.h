@@ -1,0 +1,82 @@
+#pragma once
+
+#include <filesystem>
+#include <functional>
+#include <map>
+#include <memory>
+#include <string>
+#include <string_view>
+#include <vector>
+
+#include <nlohmann/json.hpp>
+
+#include "engine/assets/Asset.h"
+
+namespace engine {
+
+class World;
+class LoadContext;
+
+// Authored data under the content folder, loaded on first use and kept for
+// the life of the world. Paths are content-relative and have no extension
+// ("prefabs/CommonCanvas"); a loader per file suffix makes the asset.
+class AssetDatabase {
+public:
+    using Loader = std::function<std::unique_ptr<Asset>(const std::filesystem::path& file, AssetDatabase&)>;
+
+    AssetDatabase(World& world, std::filesystem::path contentRoot);
+    ~AssetDatabase();
+
+    const std::filesystem::path& contentRoot() const { return root_; }
+    World& world() { return world_; }
+
+    // Adds a loader for files ending in `suffix` (".png", ".controller.json").
+    // Earlier loaders win when several files share a path.
+    void RegisterLoader(std::string suffix, Loader loader);
+
+    // The asset at `path`, loaded once. Throws AuthoredDataError naming the
+    // referring file and JSON path when there is no such asset.
+    Asset* Load(std::string_view path, const std::string& fromFile = {}, const std::string& fromPath = {});
+    template <class T> T* Load(std::string_view path) {
+        Asset* a = Load(path);
+        T* t = dynamic_cast<T*>(a);
+        if (!t) FailWrongType(path, *a);
+        return t;
+    }
+    // Null when no file exists for `path` (a malformed file still throws).
+    Asset* TryLoad(std::string_view path);
+    // An asset written inline in another file: {"type": "...", fields}.
+    Asset* LoadInline(const nlohmann::json& j, LoadContext& ctx, const std::string& path);
+    // Adds an asset made in code under a path (tests, generated placeholders).
+    Asset* Adopt(std::string path, std::unique_ptr<Asset> asset);
+
+    // Reads a JSON file; a parse error names the file and the line.
+    nlohmann::json ReadJson(const std::filesystem::path& file) const;
+    // A content-relative name for messages ("scenes/Telecabin.scene.json").
+    std::string DisplayName(const std::filesystem::path& file) const;
+    // The file behind a path for a suffix, when it exists.
+    std::filesystem::path FileFor(std::string_view path, std::string_view suffix) const;
+
+    // content/build.json and content/layers.json.
+    void LoadProjectSettings();
+    const std::vector<std::string>& buildScenes() const { return buildScenes_; }
+    int BuildIndexOf(std::string_view sceneName) const;
+
+    // Reads the fields of a registered data asset from a JSON object (every
+    // key but "type"), strictly.
+    void ReadAssetFields(Asset& asset, const nlohmann::json& j, LoadContext& ctx, const std::string& path);
+
+private:
+    [[noreturn]] void FailWrongType(std::string_view path, const Asset& asset) const;
+    std::unique_ptr<Asset> LoadDataAsset(const std::filesystem::path& file);
+
+    World& world_;
+    std::filesystem::path root_;
+    std::vector<std::pair<std::string, Loader>> loaders_;
+    std::map<std::string, std::unique_ptr<Asset>, std::less<>> cache_;
+    std::vector<std::unique_ptr<Asset>> inline_;
+    std::vector<std::string> buildScenes_;
+    std::string loadingPath_;  // content path of the asset being loaded
+};
+
+}  // namespace engine

@@ -1,0 +1,69 @@
+#pragma once
+
+#include <memory>
+#include <optional>
+#include <string>
+#include <variant>
+
+#include "engine/core/Scene.h"
+#include "engine/reflect/EventList.h"
+
+namespace engine {
+
+class World;
+
+// The progress of a background scene load; done once the load has happened.
+struct AsyncOperation {
+    bool isDone = false;
+    float progress = 0;
+};
+
+// Scene loading for one world. A load asked for during a frame takes effect
+// at the start of the next (frame step 2); two asks in one frame load the last.
+class SceneSystem {
+public:
+    explicit SceneSystem(World& world) : world_(world) {}
+
+    void LoadScene(std::string name);
+    void LoadScene(int buildIndex);
+    std::shared_ptr<AsyncOperation> LoadSceneAsync(std::string name);
+    std::shared_ptr<AsyncOperation> LoadSceneAsync(int buildIndex);
+    bool loadPending() const { return pending_.has_value(); }
+
+    // Frame step 2.
+    void ApplyPendingLoad();
+    // Loads at once (start-up and tests): unloads every scene but the kept
+    // one, builds the new one, runs its creation hooks, raises sceneLoaded.
+    // False (with a log line) when there is no such scene.
+    bool LoadNow(const std::string& name);
+
+    SceneInfo GetActiveScene() const;
+    int sceneCountInBuildSettings() const;
+    // The scene name at a build position; empty when out of range.
+    std::string SceneNameAt(int buildIndex) const;
+
+    // Raised after each load with the loaded scene.
+    EventList<const SceneInfo&> sceneLoaded;
+
+private:
+    struct Pending {
+        std::string name;
+        std::shared_ptr<AsyncOperation> operation;
+    };
+    World& world_;
+    std::optional<Pending> pending_;
+};
+
+// Static access to the current world's scene loading, as game code calls it.
+class SceneManager {
+public:
+    static void LoadScene(const std::string& name);
+    static void LoadScene(int buildIndex);
+    static std::shared_ptr<AsyncOperation> LoadSceneAsync(const std::string& name);
+    static std::shared_ptr<AsyncOperation> LoadSceneAsync(int buildIndex);
+    static SceneInfo GetActiveScene();
+    static int sceneCountInBuildSettings();
+    static EventList<const SceneInfo&>& sceneLoaded();
+};
+
+}  // namespace engine

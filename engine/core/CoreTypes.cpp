@@ -1,0 +1,26 @@
+#include "engine/core/CoreTypes.h"
+
+#include "engine/core/Component.h"
+#include "engine/core/GameObject.h"
+#include "engine/core/Transform.h"
+#include "engine/reflect/Registry.h"
+
+namespace engine {
+
+void RegisterCoreTypes(Registry& r) {
+    r.Add<Object>("Object");
+    auto& go = r.Add<GameObject>("GameObject");
+    go.base = r.Find("Object");
+    go.methods.push_back(MethodInfo{"SetActive", ArgKind::Bool, [](Object& self, const Variant& v) {
+                                        static_cast<GameObject&>(self).SetActive(MethodArg<bool>::From(v));
+                                    }});
+    auto& component = r.Add<Component>("Component");
+    component.base = r.Find("Object");
+    component.isComponent = true;
+    component.methods.push_back(MethodInfo{"SetEnabled", ArgKind::Bool, [](Object& self, const Variant& v) {
+                                               static_cast<Component&>(self).SetEnabled(MethodArg<bool>::From(v));
+                                           }});
+    r.Add<Transform>("Transform");
+}
+
+}  // namespace engine

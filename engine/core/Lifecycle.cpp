@@ -1,0 +1,195 @@
+#include "engine/core/Lifecycle.h"
+
+#include <algorithm>
+#include <string>
+
+#include "engine/core/Component.h"
+#include "engine/core/GameObject.h"
+#include "engine/core/Log.h"
+#include "engine/core/Transform.h"
+#include "engine/core/World.h"
+#include "engine/task/RoutineScheduler.h"
+
+namespace engine {
+namespace {
+
+template <class F> void Guarded(Component& c, const char* hook, F&& f) {
+    try {
+        f();
+    } catch (const std::exception& e) {
+        std::string line = std::string(hook) + " of " + c.gameObject().name + "/" + c.typeName() + " failed: " + e.what();
+        Log::Error(line);
+        if (World* w = World::Current()) w->ReportUncaughtError(line);
+    }
+}
+
+}  // namespace
+
+void Lifecycle::CallEnable(Component& c, World& world) {
+    c.enableCalled_ = true;
+    if (!c.started_) world.NoteStartPending();
+    Guarded(c, "OnEnable", [&] { c.OnEnable(); });
+}
+
+void Lifecycle::CallDisable(Component& c) {
+    c.enableCalled_ = false;
+    Guarded(c, "OnDisable", [&] { c.OnDisable(); });
+}
+
+void Lifecycle::CollectDepthFirst(GameObject& object, std::vector<GameObject*>& out) {
+    out.push_back(&object);
+    for (Transform* child : object.transform().children()) CollectDepthFirst(child->gameObject(), out);
+}
+
+void Lifecycle::DisablePass(World& world, const std::vector<GameObject*>& objects) {
+    for (GameObject* o : objects) {
+        o->activeInHierarchy_ = false;
+        for (Component* c : std::vector<Component*>(o->components_)) {
+            if (c->enableCalled_) CallDisable(*c);
+            world.routines().StopAllOf(*c);
+        }
+    }
+}
+
+void Lifecycle::DestroyPass(const std::vector<GameObject*>& objects) {
+    for (GameObject* o : objects) {
+        o->destroying_ = true;
+        for (Component* c : std::vector<Component*>(o->components_)) {
+            if (c->destroying_) continue;
+            c->destroying_ = true;
+            if (c->created_) Guarded(*c, "OnDestroy", [&] { c->OnDestroy(); });
+        }
+    }
+}
+
+void Lifecycle::FreeObjects(World& world, const std::vector<GameObject*>& objects) {
+    // Children before parents, components before their object.
+    for (auto it = objects.rbegin(); it != objects.rend(); ++it) {
+        GameObject* o = *it;
+        for (auto c = o->components_.rbegin(); c != o->components_.rend(); ++c) {
+            world.routines().StopAllOf(**c);
+            world.objects().Remove((*c)->objectId());
+        }
+        o->components_.clear();
+        o->transform_ = nullptr;
+        world.objects().Remove(o->objectId());
+    }
+}
+
+bool Lifecycle::ParentActive(const GameObject& object) {
+    const Transform* parent = object.transform().parent();
+    if (parent) return parent->gameObject().activeInHierarchy_;
+    return object.scene_ != nullptr && !object.destroying_;
+}
+
+void Lifecycle::Activate(GameObject& object) {
+    World& world = *World::Current();
+    object.activeInHierarchy_ = true;
+    object.everActivated_ = true;
+    for (std::size_t i = 0; i < object.components_.size(); ++i) {
+        if (!object.activeInHierarchy_) return;  // a hook deactivated it
+        Component& c = *object.components_[i];
+        if (c.destroying_) continue;
+        if (!c.created_) {
+            c.created_ = true;
+            Guarded(c, "OnCreated", [&] { c.OnCreated(); });
+        }
+        if (c.enabled_ && !c.enableCalled_ && object.activeInHierarchy_) CallEnable(c, world);
+    }
+    std::vector<Transform*> children = object.transform().children();
+    for (Transform* child : children) {
+        GameObject& o = child->gameObject();
+        if (!object.activeInHierarchy_) return;
+        if (o.activeSelf_ && !o.activeInHierarchy_ && !o.destroying_ && child->parent() == &object.transform())
+            Activate(o);
+    }
+}
+
+void Lifecycle::Deactivate(GameObject& object) {
+    if (!object.activeInHierarchy_) return;
+    World& world = *World::Current();
+    object.activeInHierarchy_ = false;
+    for (Component* c : std::vector<Component*>(object.components_)) {
+        if (c->enableCalled_) CallDisable(*c);
+        world.routines().StopAllOf(*c);
+    }
+    std::vector<Transform*> children = object.transform().children();
+    for (Transform* child : children) Deactivate(child->gameObject());
+}
+
+void Lifecycle::Attached(Component& c) {
+    GameObject& object = c.gameObject();
+    if (!object.activeInHierarchy_) return;
+    World& world = *World::Current();
+    c.created_ = true;
+    Guarded(c, "OnCreated", [&] { c.OnCreated(); });
+    if (c.enabled_ && !c.enableCalled_ && object.activeInHierarchy_) CallEnable(c, world);
+}
+
+void Lifecycle::EnabledChanged(Component& c) {
+    GameObject& object = c.gameObject();
+    if (!object.activeInHierarchy_ || !c.created_ || c.destroying_) return;
+    if (c.enabled_ && !c.enableCalled_) CallEnable(c, *World::Current());
+    else if (!c.enabled_ && c.enableCalled_) CallDisable(c);
+}
+
+void Lifecycle::DestroyNow(World& world, GameObject& object) {
+    if (object.destroying_) return;
+    std::vector<GameObject*> objects;
+    CollectDepthFirst(object, objects);
+    DisablePass(world, objects);
+    DestroyPass(objects);
+    // Unlink from the parent or the scene, then free.
+    if (Transform* parent = object.transform().parent()) {
+        auto& siblings = parent->children_;
+        siblings.erase(std::remove(siblings.begin(), siblings.end(), &object.transform()), siblings.end());
+        object.transform().parent_ = nullptr;
+    } else if (object.scene_) {
+        auto& roots = object.scene_->roots_;
+        roots.erase(std::remove(roots.begin(), roots.end(), &object), roots.end());
+    }
+    world.MarkOrderDirty();
+    FreeObjects(world, objects);
+}
+
+void Lifecycle::DestroyNow(World& world, Component& c) {
+    if (c.destroying_) return;
+    if (dynamic_cast<Transform*>(&c)) {
+        Log::Warning("a transform cannot be destroyed on its own (", c.gameObject().name, ")");
+        return;
+    }
+    if (c.enableCalled_) CallDisable(c);
+    world.routines().StopAllOf(c);
+    c.destroying_ = true;
+    if (c.created_) Guarded(c, "OnDestroy", [&] { c.OnDestroy(); });
+    auto& list = c.gameObject().components_;
+    list.erase(std::remove(list.begin(), list.end(), &c), list.end());
+    world.MarkOrderDirty();
+    world.objects().Remove(c.objectId());
+}
+
+void Lifecycle::DestroyScene(World& world, Scene& scene) {
+    std::vector<GameObject*> objects;
+    for (GameObject* root : scene.roots_) CollectDepthFirst(*root, objects);
+    DisablePass(world, objects);
+    DestroyPass(objects);
+    scene.roots_.clear();
+    world.MarkOrderDirty();
+    FreeObjects(world, objects);
+}
+
+void Lifecycle::FreeUnactivated(World& world, GameObject& object) {
+    std::vector<GameObject*> objects;
+    CollectDepthFirst(object, objects);
+    if (Transform* parent = object.transform().parent()) {
+        auto& siblings = parent->children_;
+        siblings.erase(std::remove(siblings.begin(), siblings.end(), &object.transform()), siblings.end());
+    } else if (object.scene_) {
+        auto& roots = object.scene_->roots_;
+        roots.erase(std::remove(roots.begin(), roots.end(), &object), roots.end());
+    }
+    world.MarkOrderDirty();
+    FreeObjects(world, objects);
+}
+
+}  // namespace engine

@@ -1,0 +1,80 @@
+#pragma once
+
+#include <initializer_list>
+#include <map>
+#include <memory>
+#include <stdexcept>
+#include <string>
+#include <string_view>
+#include <typeindex>
+#include <unordered_map>
+#include <utility>
+#include <vector>
+
+#include "engine/reflect/TypeInfo.h"
+
+namespace engine {
+
+template <class T> class TypeBuilder;
+
+// Every type the world knows by name: components, assets, records, enums.
+// Filled from one explicit list per library, not by static registration.
+class Registry {
+public:
+    Registry() = default;
+    Registry(const Registry&) = delete;
+    Registry& operator=(const Registry&) = delete;
+
+    // Registers T under `name` and runs T::Describe when T has one.
+    template <class T> TypeInfo& Add(std::string name);
+    // Registers an enumeration with its names and values.
+    template <class E> void Enum(std::string name, std::initializer_list<std::pair<const char*, E>> values) {
+        EnumInfo info;
+        info.name = std::move(name);
+        for (auto& [n, v] : values) info.values.emplace_back(n, static_cast<int>(v));
+        enums_[std::type_index(typeid(E))] = std::move(info);
+    }
+    // The registered info of T, registering an undescribed T on first use
+    // (test components and the like).
+    template <class T> const TypeInfo& Ensure();
+
+    const TypeInfo* Find(std::string_view name) const;
+    const TypeInfo* Find(std::type_index type) const;
+    const EnumInfo* FindEnum(std::type_index type) const;
+    // Registered types in registration order.
+    const std::vector<const TypeInfo*>& types() const { return order_; }
+
+    // Calls a method by name on an object; false when no method of that name
+    // accepts the argument.
+    bool Invoke(Object& target, std::string_view method, const Variant& arg) const;
+    void AssignType(Object& object, const TypeInfo& type) const { SetType(object, type); }
+
+private:
+    TypeInfo& Insert(std::string name, std::type_index type);
+    static void SetType(Object& object, const TypeInfo& type);
+
+    std::map<std::string, std::unique_ptr<TypeInfo>, std::less<>> byName_;
+    std::unordered_map<std::type_index, TypeInfo*> byType_;
+    std::unordered_map<std::type_index, EnumInfo> enums_;
+    std::vector<const TypeInfo*> order_;
+};
+
+}  // namespace engine
+
+#include "engine/reflect/TypeBuilder.h"
+
+namespace engine {
+
+template <class T> TypeInfo& Registry::Add(std::string name) {
+    TypeInfo& info = Insert(std::move(name), typeid(T));
+    TypeBuilder<T> builder(*this, info);
+    if constexpr (requires(TypeBuilder<T>& b) { T::Describe(b); }) T::Describe(builder);
+    return info;
+}
+
+template <class T> const TypeInfo& Registry::Ensure() {
+    if (const TypeInfo* found = Find(std::type_index(typeid(T)))) return *found;
+    return Add<T>(std::string("~") + typeid(T).name());
+}
+
+}  // namespace engine

@@ -1,0 +1,17 @@
+#include "engine/setup/EngineSetup.h"
+
+#include "engine/core/World.h"
+#include "engine/reflect/Registry.h"
+
+namespace engine {
+
+void RegisterEngineTypes(Registry&) {
+    // Each module adds its registration call here as it lands.
+}
+
+void InstallStandardModules(World& world, const EngineConfig&) {
+    RegisterEngineTypes(world.registry());
+    // Each module adds its install call here as it lands, in frame-order sequence.
+}
+
+}  // namespace engine

@@ -1,0 +1,140 @@
+#pragma once
+
+#include <concepts>
+#include <coroutine>
+#include <cstdint>
+#include <exception>
+#include <functional>
+#include <type_traits>
+#include <utility>
+
+namespace engine {
+
+class Component;
+
+// What a suspended routine is waiting for.
+struct RoutineWait {
+    enum class Kind {
+        Running,      // not suspended (or ready to resume)
+        NextFrame,    // step 7 of a later frame
+        Seconds,      // game time reached `until`
+        RealSeconds,  // real time reached `until`
+        Until,        // predicate true (polled in step 7)
+        While,        // predicate false (polled in step 7)
+        EndOfFrame,   // step 11 of this frame
+        FixedStep,    // after the next fixed step
+        Child,        // a nested routine ended
+    };
+    Kind kind = Kind::Running;
+    double until = 0;
+    long frame = 0;      // frame in which the wait began
+    long fixedStep = 0;  // fixed steps run when the wait began
+    std::function<bool()> predicate;
+    std::uint64_t child = 0;
+};
+
+// A timed routine: a C++20 coroutine that the frame loop resumes. Made by a
+// function returning Routine, started with Component::StartRoutine, or
+// awaited from another routine with co_await (which starts it at once and
+// resumes the caller when it ends or is stopped).
+class [[nodiscard]] Routine {
+public:
+    struct promise_type {
+        Component* owner = nullptr;       // the component whose member coroutine this is
+        std::uint64_t id = 0;             // scheduler id once started
+        RoutineWait wait;
+        std::exception_ptr error;
+
+        promise_type() = default;
+        // A member coroutine of a component belongs to that component.
+        template <class Self, class... Args>
+            requires std::derived_from<std::remove_cvref_t<Self>, Component>
+        promise_type(Self& self, Args&...) : owner(&self) {}
+        template <class First, class... Args>
+            requires(!std::derived_from<std::remove_cvref_t<First>, Component>)
+        promise_type(First&, Args&...) {}
+
+        Routine get_return_object() { return Routine(std::coroutine_handle<promise_type>::from_promise(*this)); }
+        std::suspend_always initial_suspend() noexcept { return {}; }
+        struct FinalAwaiter {
+            bool await_ready() noexcept { return false; }
+            std::coroutine_handle<> await_suspend(std::coroutine_handle<promise_type> h) noexcept;
+            void await_resume() noexcept {}
+        };
+        FinalAwaiter final_suspend() noexcept { return {}; }
+        void return_void() {}
+        void unhandled_exception() { error = std::current_exception(); }
+    };
+    using Handle = std::coroutine_handle<promise_type>;
+
+    Routine() = default;
+    Routine(Routine&& o) noexcept : handle_(std::exchange(o.handle_, {})) {}
+    Routine& operator=(Routine&& o) noexcept {
+        if (this != &o) {
+            Reset();
+            handle_ = std::exchange(o.handle_, {});
+        }
+        return *this;
+    }
+    ~Routine() { Reset(); }
+
+    // Hands the coroutine frame over (to the scheduler).
+    Handle Release() { return std::exchange(handle_, {}); }
+    bool valid() const { return static_cast<bool>(handle_); }
+
+    // co_await of a routine from another routine.
+    struct Awaiter {
+        Handle inner;
+        bool await_ready() const noexcept { return !inner; }
+        template <class P> bool await_suspend(std::coroutine_handle<P> outer);
+        void await_resume() const noexcept {}
+    };
+    Awaiter operator co_await() && { return Awaiter{Release()}; }
+
+private:
+    explicit Routine(Handle h) : handle_(h) {}
+    void Reset() {
+        if (handle_) handle_.destroy();
+        handle_ = {};
+    }
+    Handle handle_;
+};
+
+namespace detail {
+// Starts `inner` on behalf of the routine `outer` (its scheduler id); true
+// when `outer` must suspend until `inner` ends.
+bool StartNestedRoutine(Routine::Handle inner, Routine::promise_type& outer, std::coroutine_handle<> outerHandle);
+void SetWait(Routine::promise_type& promise, RoutineWait wait);
+}  // namespace detail
+
+template <class P> bool Routine::Awaiter::await_suspend(std::coroutine_handle<P> outer) {
+    static_assert(std::is_same_v<P, Routine::promise_type>, "co_await of a Routine only works inside a Routine");
+    return detail::StartNestedRoutine(std::exchange(inner, {}), outer.promise(), outer);
+}
+
+// ---- Waits ----
+
+// A wait awaitable: sets the routine's wait and suspends.
+struct WaitAwaiter {
+    RoutineWait wait;
+    bool await_ready() const noexcept { return false; }
+    template <class P> void await_suspend(std::coroutine_handle<P> h) {
+        static_assert(std::is_same_v<P, Routine::promise_type>, "waits only work inside a Routine");
+        detail::SetWait(h.promise(), std::move(wait));
+    }
+    void await_resume() const noexcept {}
+};
+
+// Game time (scaled); resumes in the first frame whose time >= now + seconds.
+// seconds <= 0 means the next frame.
+WaitAwaiter WaitSeconds(double seconds);
+// Real time, unaffected by the time scale.
+WaitAwaiter WaitRealSeconds(double seconds);
+WaitAwaiter NextFrame();
+WaitAwaiter WaitEndOfFrame();
+WaitAwaiter WaitFixedStep();
+// Polled once per frame, from the next frame's routine phase on.
+WaitAwaiter WaitUntil(std::function<bool()> predicate);
+WaitAwaiter WaitWhile(std::function<bool()> predicate);
+
+}  // namespace engine

@@ -1,0 +1,102 @@
+#include <gtest/gtest.h>
+
+#include "engine/assets/Instantiate.h"
+#include "engine/core/Component.h"
+#include "engine/core/GameObject.h"
+#include "engine/core/Lookup.h"
+#include "engine/core/Transform.h"
+#include "tests/support/TestWorld.h"
+
+using namespace engine;
+using testing_support::TestWorld;
+
+namespace {
+
+std::vector<std::string>* g_calls = nullptr;
+
+// Records the hooks it gets as "<object>.<hook>".
+class Recorder : public Component {
+public:
+    void OnCreated() override { Note("created"); }
+    void OnEnable() override { Note("enable"); }
+    void OnStart() override { Note("start"); }
+    void OnFrame() override { Note("frame"); }
+    void OnDisable() override { Note("disable"); }
+    void OnDestroy() override { Note("destroy"); }
+    void Note(const char* hook) {
+        if (g_calls) g_calls->push_back(gameObject().name + "." + hook);
+    }
+};
+
+class LifecycleTest : public ::testing::Test {
+protected:
+    void SetUp() override { g_calls = &calls; }
+    void TearDown() override { g_calls = nullptr; }
+    std::vector<std::string> calls;
+    TestWorld world;
+};
+
+TEST_F(LifecycleTest, AddComponentOnActiveObjectCreatesAndEnablesAtOnceThenStartsBeforeFirstFrame) {
+    GameObject* a = GameObject::Create("a");
+    a->AddComponent<Recorder>();
+    EXPECT_EQ(calls, (std::vector<std::string>{"a.created", "a.enable"}));
+    world.Step();
+    EXPECT_EQ(calls, (std::vector<std::string>{"a.created", "a.enable", "a.start", "a.frame"}));
+}
+
+TEST_F(LifecycleTest, SetActiveOnTreeRunsCreatedForDisabledComponentsAndEnableOnlyForEnabled) {
+    GameObject* parent = GameObject::Create("p");
+    parent->SetActive(false);
+    GameObject* child = GameObject::Create("c");
+    child->transform().SetParent(&parent->transform());
+    parent->AddComponent<Recorder>();
+    Recorder* off = child->AddComponent<Recorder>();
+    off->SetEnabled(false);
+    EXPECT_TRUE(calls.empty());
+    parent->SetActive(true);
+    EXPECT_EQ(calls, (std::vector<std::string>{"p.created", "p.enable", "c.created"}));
+    calls.clear();
+    parent->SetActive(false);
+    parent->SetActive(true);
+    EXPECT_EQ(calls, (std::vector<std::string>{"p.disable", "p.enable"}));
+}
+
+TEST_F(LifecycleTest, DestroyIsDeferredToTheEndOfTheFrameAndRefsThenTestFalse) {
+    GameObject* a = GameObject::Create("a");
+    Ref<Recorder> r = a->AddComponent<Recorder>();
+    Ref<GameObject> ref = a;
+    world.Step();
+    calls.clear();
+    Destroy(a);
+    EXPECT_TRUE(ref);
+    EXPECT_TRUE(r);
+    world.Step();
+    EXPECT_FALSE(ref);
+    EXPECT_FALSE(r);
+    EXPECT_EQ(calls, (std::vector<std::string>{"a.frame", "a.disable", "a.destroy"}));
+}
+
+TEST_F(LifecycleTest, InstantiateCopiesTheTreeNamesTheCloneAndRemapsInnerLinks) {
+    GameObject* a = GameObject::Create("a");
+    GameObject* b = GameObject::Create("b");
+    b->transform().SetParent(&a->transform());
+    a->transform().SetPosition({3, 4, 0});
+    GameObject* copy = Instantiate(*a);
+    EXPECT_EQ(copy->name, "a(Clone)");
+    ASSERT_EQ(copy->transform().childCount(), 1);
+    EXPECT_EQ(copy->transform().GetChild(0)->gameObject().name, "b");
+    EXPECT_EQ(copy->transform().position(), Vector3(3, 4, 0));
+}
+
+TEST_F(LifecycleTest, FindFirstWalksActiveObjectsInFrameOrder) {
+    GameObject* a = GameObject::Create("a");
+    GameObject* b = GameObject::Create("b");
+    a->AddComponent<Recorder>();
+    Recorder* rb = b->AddComponent<Recorder>();
+    a->SetActive(false);
+    EXPECT_EQ(FindFirst<Recorder>(), rb);
+    EXPECT_EQ(GameObject::Find("a"), nullptr);
+    EXPECT_EQ(GameObject::Find("b"), b);
+}
+
+}  // namespace
