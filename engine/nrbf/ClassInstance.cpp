@@ -1,0 +1,41 @@
+#include "engine/nrbf/ClassInstance.h"
+
+namespace engine::nrbf {
+
+ClassInstance::ClassInstance(std::string className_, std::string library_, bool valueType_)
+    : className(std::move(className_)), library(std::move(library_)), valueType(valueType_) {}
+
+ClassInstance& ClassInstance::Add(std::string name, Value value) {
+    TypeInfo type = TypeInfo::Of(value);
+    return Add(std::move(name), std::move(type), std::move(value));
+}
+
+ClassInstance& ClassInstance::Add(std::string name, TypeInfo type, Value value) {
+    members.push_back(Member{std::move(name), std::move(type), std::move(value)});
+    return *this;
+}
+
+const Member* ClassInstance::FindMember(std::string_view name) const {
+    for (const Member& m : members)
+        if (m.name == name) return &m;
+    return nullptr;
+}
+
+const Value* ClassInstance::Find(std::string_view name) const {
+    const Member* m = FindMember(name);
+    return m ? &m->value : nullptr;
+}
+
+bool ClassInstance::operator==(const ClassInstance& other) const {
+    if (className != other.className || library != other.library || valueType != other.valueType ||
+        members.size() != other.members.size())
+        return false;
+    for (std::size_t i = 0; i < members.size(); ++i) {
+        const Member& a = members[i];
+        const Member& b = other.members[i];
+        if (a.name != b.name || !(a.type == b.type) || !(a.value == b.value)) return false;
+    }
+    return true;
+}
+
+}  // namespace engine::nrbf
