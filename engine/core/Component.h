@@ -48,6 +48,14 @@ public:
     virtual void OnTriggerExit(Collider&) {}
     virtual void OnCollisionEnter(Collision&) {}
     virtual void OnCollisionExit(Collision&) {}
+    // The primary pointer over this object's 2D collider, from the main
+    // camera's point query each frame, independent of UI.
+    virtual void OnPointerOverEnter() {}
+    virtual void OnPointerOverExit() {}
+    // The primary pointer went down while over the collider.
+    virtual void OnPointerPressedOver() {}
+    // The primary pointer was released after a press over the collider.
+    virtual void OnPointerReleasedOver() {}
 
     // ---- State ----
     bool enabled() const { return enabled_; }

@@ -2,10 +2,12 @@
 
 #include "engine/core/World.h"
 #include "engine/reflect/Registry.h"
+#include "engine/render/Camera.h"
 
 namespace engine {
 
-void RegisterEngineTypes(Registry&) {
+void RegisterEngineTypes(Registry& r) {
+    r.Add<Camera>("Camera");
     // Each module adds its registration call here as it lands.
 }
 
