@@ -60,6 +60,22 @@ private:
         return id;
     }
 
+    // The id of a string, array or referenced instance met at a slot, and
+    // whether it is met for the first time. Numbered as the runtime numbers
+    // them, so a rewrite of its files is byte-identical: every lookup takes
+    // the next number, known nodes included, unless it is the very node looked
+    // up last.
+    std::int32_t Lookup(const Value& v, bool& isNew) {
+        isNew = false;
+        if (v.identity() == lastLookup_) return lastLookupId_;
+        const std::int32_t counter = ++lastId_;
+        auto [it, added] = ids_.emplace(v.identity(), counter);
+        isNew = added;
+        lastLookup_ = v.identity();
+        lastLookupId_ = it->second;
+        return it->second;
+    }
+
     void Record(RecordType t) { out_.U8(static_cast<std::uint8_t>(t)); }
 
     void EnsureLibrary(const std::string& name) {
@@ -226,27 +242,31 @@ private:
             WritePrimitive(v);
             return;
         }
-        if (auto known = ids_.find(v.identity()); known != ids_.end()) {
-            Record(RecordType::MemberReference);
-            out_.I32(known->second);
-            return;
-        }
-        if (v.kind() == Value::Kind::String) {
-            WriteRecord(v, NewId(v), depth);
-            return;
-        }
         const ClassInstance* inst = v.AsInstance();
         if (inst && inst->valueType) {
+            if (auto known = ids_.find(v.identity()); known != ids_.end()) {
+                // A value-type node shared in the model: referenced, so a shared
+                // graph cannot grow when written.
+                Record(RecordType::MemberReference);
+                out_.I32(known->second);
+                return;
+            }
             if (depth >= kMaxInlineDepth) throw WriteError{"value types nested deeper than the writer follows"};
-            // The runtime gives value types negative ids.
+            // The runtime gives value types the negative of the next number.
             const std::int32_t id = -(++lastId_);
             ids_.emplace(v.identity(), id);
             WriteInstance(*inst, id, depth + 1);
             return;
         }
+        bool isNew = false;
+        const std::int32_t id = Lookup(v, isNew);
+        if (isNew && v.kind() == Value::Kind::String) {
+            WriteRecord(v, id, depth);
+            return;
+        }
         Record(RecordType::MemberReference);
-        out_.I32(NewId(v));
-        pending_.push_back(v);
+        out_.I32(id);
+        if (isNew) pending_.push_back(v);
     }
 
     ByteWriter out_;
@@ -255,6 +275,8 @@ private:
     std::unordered_map<std::string, std::int32_t> libraries_;
     std::vector<std::pair<const ClassInstance*, std::int32_t>> layouts_;  // instances that carried metadata
     std::deque<Value> pending_;
+    const void* lastLookup_ = nullptr;
+    std::int32_t lastLookupId_ = 0;
 };
 
 }  // namespace
