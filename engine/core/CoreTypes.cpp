@@ -11,6 +11,7 @@ void RegisterCoreTypes(Registry& r) {
     r.Add<Object>("Object");
     auto& go = r.Add<GameObject>("GameObject");
     go.base = r.Find("Object");
+    go.create = nullptr;  // objects come from the world, never from the registry
     go.methods.push_back(MethodInfo{"SetActive", ArgKind::Bool, [](Object& self, const Variant& v) {
                                         static_cast<GameObject&>(self).SetActive(MethodArg<bool>::From(v));
                                     }});

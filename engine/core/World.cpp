@@ -72,6 +72,7 @@ GameObject* World::CreateUnactivated(std::string name, Scene* scene, const TypeI
     auto object = std::make_unique<GameObject>();
     object->name = std::move(name);
     GameObject* raw = static_cast<GameObject*>(objects_.Add(std::move(object)));
+    registry_->AssignType(*raw, *registry_->Find(typeid(GameObject)));
     std::unique_ptr<Component> transform;
     if (transformType && transformType->create) {
         std::unique_ptr<Object> made = transformType->create();

@@ -225,7 +225,7 @@ void RoutineScheduler::ResumeFixedStepWaits() {
 
 void RoutineScheduler::ResumeEndOfFrameWaits() {
     const long frame = world_.time().frameCount;
-    ResumeWhere([&](const RoutineWait& w) { return w.kind == RoutineWait::Kind::EndOfFrame && w.frame == frame; });
+    ResumeWhere([&](const RoutineWait& w) { return w.kind == RoutineWait::Kind::EndOfFrame && w.frame <= frame; });
 }
 
 // ---- Delayed calls ----
