@@ -1,5 +1,7 @@
 #include "engine/nrbf/Reader.h"
 
+#include <algorithm>
+#include <bit>
 #include <memory>
 #include <new>
 #include <string>
@@ -16,9 +18,10 @@ namespace engine::nrbf {
 
 namespace {
 
-// A slot of a node that holds a reference still to be resolved: a member
-// index of an instance or an item index of an array, and the object id.
+// A slot that holds a reference still to be resolved: the node, the member
+// index of its instance or item index of its array, and the object id.
 struct Edge {
+    std::uint32_t node;
     std::uint32_t slot;
     std::int32_t id;
 };
@@ -29,19 +32,18 @@ struct Node {
     Value value;
     ClassInstance* instance = nullptr;  // the node's instance while it is patched
     Array* array = nullptr;             // the node's array while it is patched
-    std::vector<Edge> edges;
+    std::uint32_t edgeBegin = 0;        // its edges, once sorted by node
+    std::uint32_t edgeEnd = 0;
     std::uint32_t height = 0;  // longest path to a leaf, counting itself; 0 until resolved
     bool visiting = false;     // on the current resolution path: reaching it again is a cycle
 };
 
-// Class metadata as a record carries it, kept for the ClassWithId records that
-// repeat it by the id of the record that carried it.
-struct ClassMeta {
-    std::string className;
-    std::string library;
-    std::vector<std::string> names;
-    std::vector<TypeInfo> types;
-};
+std::uint32_t Le32(const char* p) {
+    return static_cast<std::uint32_t>(static_cast<unsigned char>(p[0])) |
+           static_cast<std::uint32_t>(static_cast<unsigned char>(p[1])) << 8 |
+           static_cast<std::uint32_t>(static_cast<unsigned char>(p[2])) << 16 |
+           static_cast<std::uint32_t>(static_cast<unsigned char>(p[3])) << 24;
+}
 
 bool IsObjectRecord(RecordType t) {
     switch (t) {
@@ -59,7 +61,12 @@ bool IsObjectRecord(RecordType t) {
 
 class Parser {
 public:
-    Parser(std::span<const std::byte> data, const Limits& limits) : in_(data), limits_(limits) {}
+    Parser(std::span<const std::byte> data, const Limits& limits) : in_(data), limits_(limits) {
+        // A save record has a few dozen records; growing past that is rare.
+        nodes_.reserve(64);
+        ids_.reserve(64);
+        edges_.reserve(64);
+    }
 
     Value Run() {
         if (in_.left() > limits_.maxInputBytes) in_.Fail("input larger than the limit");
@@ -81,10 +88,11 @@ public:
                 in_.Fail("unexpected record type " + std::to_string(static_cast<int>(type)) + " at top level");
             }
         }
+        IndexNodes();
         for (std::uint32_t i = 0; i < nodes_.size(); ++i) Resolve(i, 1);
-        auto root = index_.find(rootId);
-        if (root == index_.end()) Fail("the root object id " + std::to_string(rootId) + " has no record");
-        return nodes_[root->second].value;
+        const std::uint32_t* root = Find(rootId);
+        if (!root) Fail("the root object id " + std::to_string(rootId) + " has no record");
+        return nodes_[*root].value;
     }
 
 private:
@@ -118,12 +126,30 @@ private:
     std::uint32_t Register(std::int32_t id, Value value, ClassInstance* instance, Array* array) {
         if (nodes_.size() >= limits_.maxObjects) in_.Fail("more objects than the limit");
         const auto index = static_cast<std::uint32_t>(nodes_.size());
-        if (!index_.emplace(id, index).second) in_.Fail("duplicate object id " + std::to_string(id));
+        ids_.emplace_back(id, index);
         Node& n = nodes_.emplace_back();
         n.value = std::move(value);
         n.instance = instance;
         n.array = array;
         return index;
+    }
+
+    // Sorts the ids for lookup and the edges by node; rejects duplicate ids.
+    void IndexNodes() {
+        std::sort(ids_.begin(), ids_.end());
+        for (std::size_t i = 1; i < ids_.size(); ++i)
+            if (ids_[i].first == ids_[i - 1].first) Fail("duplicate object id " + std::to_string(ids_[i].first));
+        std::stable_sort(edges_.begin(), edges_.end(), [](const Edge& a, const Edge& b) { return a.node < b.node; });
+        for (std::uint32_t e = 0; e < edges_.size(); ++e) {
+            Node& n = nodes_[edges_[e].node];
+            if (n.edgeEnd == 0) n.edgeBegin = e;
+            n.edgeEnd = e + 1;
+        }
+    }
+
+    const std::uint32_t* Find(std::int32_t id) const {
+        auto it = std::lower_bound(ids_.begin(), ids_.end(), std::pair<std::int32_t, std::uint32_t>(id, 0));
+        return it != ids_.end() && it->first == id ? &it->second : nullptr;
     }
 
     Value& SlotRef(std::uint32_t node, std::uint32_t slot) {
@@ -177,42 +203,42 @@ private:
 
     std::int32_t ReadClass(RecordType type, bool inlinePosition, std::uint32_t depth) {
         const std::int32_t id = in_.I32();
-        std::uint32_t metaIndex;
+        auto instance = std::make_shared<ClassInstance>();
+        ClassInstance* raw = instance.get();
+        raw->valueType = inlinePosition;
         if (type == RecordType::ClassWithId) {
             const std::int32_t metadataId = in_.I32();
-            auto it = metaIndex_.find(metadataId);
-            if (it == metaIndex_.end())
+            auto it = layouts_.find(metadataId);
+            if (it == layouts_.end())
                 in_.Fail("class record repeats metadata of id " + std::to_string(metadataId) + ", which has none");
-            metaIndex = it->second;
+            const ClassInstance& sample = *it->second;
+            raw->className = sample.className;
+            raw->library = sample.library;
+            AddSlots(sample.members.size());
+            raw->members.resize(sample.members.size());
+            for (std::size_t i = 0; i < sample.members.size(); ++i) {
+                raw->members[i].name = sample.members[i].name;
+                raw->members[i].type = sample.members[i].type;
+            }
         } else {
-            ClassMeta meta;
-            meta.className = ReadText();
+            raw->className = ReadText();
             const std::int32_t count = in_.I32();
             // Each member takes at least a name length byte and a type byte.
             if (count < 0 || static_cast<std::uint32_t>(count) > limits_.maxMembers ||
                 static_cast<std::size_t>(count) * 2 > in_.left())
                 in_.Fail("member count out of range");
-            meta.names.reserve(count);
-            for (std::int32_t i = 0; i < count; ++i) meta.names.push_back(ReadText());
+            AddSlots(static_cast<std::uint32_t>(count));
+            raw->members.resize(static_cast<std::size_t>(count));
+            for (Member& m : raw->members) m.name = ReadText();
             std::string_view codes = in_.Bytes(static_cast<std::size_t>(count));
-            meta.types.reserve(count);
-            for (char c : codes) meta.types.push_back(ReadTypeInfo(static_cast<std::uint8_t>(c)));
-            if (type == RecordType::ClassWithMembersAndTypes) meta.library = LibraryName(in_.I32());
-            metaIndex = static_cast<std::uint32_t>(metas_.size());
-            metas_.push_back(std::move(meta));
-            if (!metaIndex_.emplace(id, metaIndex).second) in_.Fail("duplicate object id " + std::to_string(id));
+            for (std::size_t i = 0; i < codes.size(); ++i)
+                raw->members[i].type = ReadTypeInfo(static_cast<std::uint8_t>(codes[i]));
+            if (type == RecordType::ClassWithMembersAndTypes) raw->library = LibraryName(in_.I32());
+            // Later ClassWithId records copy the layout from this instance.
+            if (!layouts_.emplace(id, raw).second) in_.Fail("duplicate object id " + std::to_string(id));
         }
-        const ClassMeta& meta = metas_[metaIndex];
-        auto instance = std::make_shared<ClassInstance>(meta.className, meta.library, inlinePosition);
-        AddSlots(meta.names.size());
-        instance->members.resize(meta.names.size());
-        for (std::size_t i = 0; i < meta.names.size(); ++i) {
-            instance->members[i].name = meta.names[i];
-            instance->members[i].type = meta.types[i];
-        }
-        ClassInstance* raw = instance.get();
-        const std::uint32_t node = Register(id, Value::Of(std::shared_ptr<const ClassInstance>(std::move(instance))),
-                                            raw, nullptr);
+        const std::uint32_t node =
+            Register(id, Value::Of(std::shared_ptr<const ClassInstance>(std::move(instance))), raw, nullptr);
         for (std::uint32_t i = 0; i < raw->members.size(); ++i) ReadSlot(node, i, raw->members[i].type, depth, false);
         return id;
     }
@@ -256,10 +282,7 @@ private:
         Array* raw = array.get();
         const std::uint32_t node = Register(id, Value::Of(std::shared_ptr<const Array>(std::move(array))), nullptr, raw);
         if (raw->element.kind == BinaryType::Primitive) {
-            const PrimitiveType p = raw->element.primitive;
-            in_.Need(static_cast<std::size_t>(length) * MinEncodedSize(p));
-            raw->items.reserve(length);
-            for (std::uint32_t i = 0; i < length; ++i) raw->items.push_back(ReadPrimitive(p));
+            ReadPrimitiveItems(*raw, length);
             return id;
         }
         raw->items.resize(length);
@@ -269,6 +292,35 @@ private:
             i += n;
         }
         return id;
+    }
+
+    // The raw items of a primitive array; the common save-record types are
+    // decoded straight from the checked byte range.
+    void ReadPrimitiveItems(Array& array, std::uint32_t length) {
+        const PrimitiveType p = array.element.primitive;
+        in_.Need(static_cast<std::size_t>(length) * MinEncodedSize(p));
+        std::vector<Value>& items = array.items;
+        items.reserve(length);
+        switch (p) {
+            case PrimitiveType::Boolean:
+                for (char c : in_.Bytes(length)) items.push_back(Value::Boolean(c != 0));
+                return;
+            case PrimitiveType::Int32: {
+                const char* b = in_.Bytes(std::size_t{length} * 4).data();
+                for (std::uint32_t i = 0; i < length; ++i)
+                    items.push_back(Value::Int32(static_cast<std::int32_t>(Le32(b + 4 * i))));
+                return;
+            }
+            case PrimitiveType::Single: {
+                const char* b = in_.Bytes(std::size_t{length} * 4).data();
+                for (std::uint32_t i = 0; i < length; ++i)
+                    items.push_back(Value::Single(std::bit_cast<float>(Le32(b + 4 * i))));
+                return;
+            }
+            default:
+                for (std::uint32_t i = 0; i < length; ++i) items.push_back(ReadPrimitive(p));
+                return;
+        }
     }
 
     Value ReadPrimitive(PrimitiveType type) {
@@ -320,14 +372,14 @@ private:
                     return 1;
                 }
                 case RecordType::MemberReference:
-                    nodes_[node].edges.push_back(Edge{slot, in_.I32()});
+                    edges_.push_back(Edge{node, slot, in_.I32()});
                     return 1;
                 default:
                     if (!IsObjectRecord(type))
                         in_.Fail("unexpected record type " + std::to_string(static_cast<int>(type)) +
                                  " as a member or element");
                     const std::int32_t id = ReadObject(type, true, depth + 1);
-                    nodes_[node].edges.push_back(Edge{slot, id});
+                    edges_.push_back(Edge{node, slot, id});
                     return 1;
             }
         }
@@ -342,28 +394,29 @@ private:
         if (depth > limits_.maxDepth) Fail("graph nested deeper than the limit");
         n.visiting = true;
         std::uint32_t height = 1;
-        for (const Edge& e : n.edges) {
-            auto it = index_.find(e.id);
-            if (it == index_.end()) Fail("reference to object id " + std::to_string(e.id) + ", which has no record");
-            height = std::max(height, Resolve(it->second, depth + 1) + 1);
+        for (std::uint32_t i = n.edgeBegin; i < n.edgeEnd; ++i) {
+            const Edge& e = edges_[i];
+            const std::uint32_t* target = Find(e.id);
+            if (!target) Fail("reference to object id " + std::to_string(e.id) + ", which has no record");
+            height = std::max(height, Resolve(*target, depth + 1) + 1);
             Value& slot = SlotRef(index, e.slot);
-            slot = nodes_[it->second].value;
+            slot = nodes_[*target].value;
             if (!SlotType(index, e.slot).Accepts(slot))
                 Fail("object id " + std::to_string(e.id) + " does not fit the declaration of the slot that refers to it");
         }
         if (height > limits_.maxDepth) Fail("graph nested deeper than the limit");
         n.visiting = false;
         n.height = height;
-        n.edges = {};
         return height;
     }
 
     ByteReader in_;
     const Limits& limits_;
     std::vector<Node> nodes_;
-    std::unordered_map<std::int32_t, std::uint32_t> index_;  // object id -> node
-    std::vector<ClassMeta> metas_;
-    std::unordered_map<std::int32_t, std::uint32_t> metaIndex_;  // object id -> metadata it carried
+    std::vector<std::pair<std::int32_t, std::uint32_t>> ids_;  // object id -> node; sorted after the stream
+    std::vector<Edge> edges_;
+    // Object id of a record that carried class metadata -> the instance it made.
+    std::unordered_map<std::int32_t, const ClassInstance*> layouts_;
     std::unordered_map<std::int32_t, std::string> libraries_;
     std::uint64_t totalSlots_ = 0;
 };

@@ -1,5 +1,7 @@
 #include "engine/nrbf/Utf8.h"
 
+#include <cstring>
+
 namespace engine::nrbf {
 
 namespace {
@@ -49,10 +51,19 @@ int Scan(std::string_view s, char32_t& cp) {
 }  // namespace
 
 std::string Utf8::Sanitize(std::string_view bytes) {
+    // Fast path: names and ids are mostly ASCII, and most text is valid; such
+    // a string is copied once.
     std::size_t i = 0;
-    // Fast path: most strings are valid; copy them once.
+    for (std::uint64_t word; i + 8 <= bytes.size(); i += 8) {
+        std::memcpy(&word, bytes.data() + i, 8);
+        if (word & 0x8080808080808080ull) break;
+    }
     char32_t cp;
     while (i < bytes.size()) {
+        if (static_cast<unsigned char>(bytes[i]) < 0x80) {
+            ++i;
+            continue;
+        }
         const int n = Scan(bytes.substr(i), cp);
         if (n < 0) break;
         i += static_cast<std::size_t>(n);

@@ -55,17 +55,13 @@ Value Value::Primitive(PrimitiveType type, std::uint64_t bits) {
     return v;
 }
 
-Value Value::Boolean(bool v) { return Primitive(PrimitiveType::Boolean, v); }
-Value Value::Byte(std::uint8_t v) { return Primitive(PrimitiveType::Byte, v); }
 Value Value::SByte(std::int8_t v) { return Primitive(PrimitiveType::SByte, static_cast<std::uint8_t>(v)); }
 Value Value::Char(char32_t v) { return Primitive(PrimitiveType::Char, v <= 0xFFFF ? v : 0xFFFD); }
 Value Value::Int16(std::int16_t v) { return Primitive(PrimitiveType::Int16, static_cast<std::uint16_t>(v)); }
 Value Value::UInt16(std::uint16_t v) { return Primitive(PrimitiveType::UInt16, v); }
-Value Value::Int32(std::int32_t v) { return Primitive(PrimitiveType::Int32, static_cast<std::uint32_t>(v)); }
 Value Value::UInt32(std::uint32_t v) { return Primitive(PrimitiveType::UInt32, v); }
 Value Value::Int64(std::int64_t v) { return Primitive(PrimitiveType::Int64, static_cast<std::uint64_t>(v)); }
 Value Value::UInt64(std::uint64_t v) { return Primitive(PrimitiveType::UInt64, v); }
-Value Value::Single(float v) { return Primitive(PrimitiveType::Single, std::bit_cast<std::uint32_t>(v)); }
 Value Value::Double(double v) { return Primitive(PrimitiveType::Double, std::bit_cast<std::uint64_t>(v)); }
 Value Value::DateTime(std::int64_t raw) { return Primitive(PrimitiveType::DateTime, static_cast<std::uint64_t>(raw)); }
 Value Value::TimeSpan(std::int64_t ticks) {
@@ -103,15 +99,6 @@ Value Value::Of(std::shared_ptr<const Array> array) {
     v.kind_ = Kind::Array;
     v.node_ = std::move(array);
     return v;
-}
-
-bool Value::IsPrimitive() const {
-    return kind_ != Kind::Null && kind_ != Kind::String && kind_ != Kind::Instance && kind_ != Kind::Array;
-}
-
-std::optional<PrimitiveType> Value::primitiveType() const {
-    if (!IsPrimitive()) return std::nullopt;
-    return static_cast<PrimitiveType>(kind_);
 }
 
 const ClassInstance* Value::AsInstance() const {

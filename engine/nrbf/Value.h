@@ -63,18 +63,18 @@ public:
     // Null.
     Value() = default;
 
-    static Value Boolean(bool v);
-    static Value Byte(std::uint8_t v);
+    static Value Boolean(bool v) { return Value(Kind::Boolean, v ? 1 : 0); }
+    static Value Byte(std::uint8_t v) { return Value(Kind::Byte, v); }
     static Value SByte(std::int8_t v);
     // A UTF-16 code unit's value as a code point (0 to 0xFFFF, not a surrogate).
     static Value Char(char32_t v);
     static Value Int16(std::int16_t v);
     static Value UInt16(std::uint16_t v);
-    static Value Int32(std::int32_t v);
+    static Value Int32(std::int32_t v) { return Value(Kind::Int32, static_cast<std::uint32_t>(v)); }
     static Value UInt32(std::uint32_t v);
     static Value Int64(std::int64_t v);
     static Value UInt64(std::uint64_t v);
-    static Value Single(float v);
+    static Value Single(float v) { return Value(Kind::Single, std::bit_cast<std::uint32_t>(v)); }
     static Value Double(double v);
     // A decimal in the invariant text form the format stores ("-12.5").
     static Value Decimal(std::string text);
@@ -103,9 +103,14 @@ public:
     Kind kind() const { return kind_; }
     bool IsNull() const { return kind_ == Kind::Null; }
     // A primitive kind (Boolean ... UInt64, Decimal included).
-    bool IsPrimitive() const;
+    bool IsPrimitive() const {
+        return kind_ != Kind::Null && kind_ != Kind::String && kind_ != Kind::Instance && kind_ != Kind::Array;
+    }
     // The primitive type of a primitive value.
-    std::optional<PrimitiveType> primitiveType() const;
+    std::optional<PrimitiveType> primitiveType() const {
+        if (!IsPrimitive()) return std::nullopt;
+        return static_cast<PrimitiveType>(kind_);
+    }
     // Raw bits of a primitive other than Decimal (see `Primitive`); 0 otherwise.
     std::uint64_t bits() const { return bits_; }
 
@@ -133,6 +138,7 @@ public:
     bool operator==(const Value& other) const;
 
 private:
+    Value(Kind kind, std::uint64_t bits) : kind_(kind), bits_(bits) {}
     const std::string* Text() const { return static_cast<const std::string*>(node_.get()); }
     template <class T>
     std::optional<T> Scalar(Kind kind) const;

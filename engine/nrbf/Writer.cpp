@@ -178,10 +178,14 @@ private:
                 break;
             }
         }
+        if (e.kind == BinaryType::Primitive) {
+            WritePrimitiveItems(arr);
+            return;
+        }
         for (std::size_t i = 0; i < arr.items.size();) {
             const Value& item = arr.items[i];
             if (!e.Accepts(item)) throw WriteError{"array item " + std::to_string(i) + " does not fit the element type"};
-            if (item.IsNull() && e.kind != BinaryType::Primitive) {
+            if (item.IsNull()) {
                 std::size_t run = 1;
                 while (i + run < arr.items.size() && arr.items[i + run].IsNull()) ++run;
                 WriteNullRun(run);
@@ -190,6 +194,22 @@ private:
             }
             WriteSlot(e, item, depth);
             ++i;
+        }
+    }
+
+    // The raw items of a primitive array, each checked to be of its type.
+    void WritePrimitiveItems(const Array& arr) {
+        const PrimitiveType p = arr.element.primitive;
+        for (std::size_t i = 0; i < arr.items.size(); ++i) {
+            const Value& item = arr.items[i];
+            if (item.primitiveType() != p)
+                throw WriteError{"array item " + std::to_string(i) + " does not fit the element type"};
+            switch (p) {
+                case PrimitiveType::Boolean: out_.U8(static_cast<std::uint8_t>(item.bits())); break;
+                case PrimitiveType::Int32:
+                case PrimitiveType::Single: out_.U32(static_cast<std::uint32_t>(item.bits())); break;
+                default: WritePrimitive(item); break;
+            }
         }
     }
 

@@ -21,6 +21,12 @@ namespace {
 
 const std::string kBad = "<bad>";
 
+// Appends `item` to a `separator`-joined list.
+void Append(std::string& list, const std::string& item, char separator) {
+    if (!list.empty()) list += separator;
+    list += item;
+}
+
 const Value& Member(const ClassInstance* c, const char* name) {
     static const Value missing = Value::Int64(0x7badbad);  // a kind no dump field has
     const Value* v = c ? c->Find(name) : nullptr;
@@ -60,7 +66,7 @@ std::string B(const Value& v) {
     if (!a) return kBad;
     std::string set;
     for (std::size_t i = 0; i < a->size(); ++i)
-        if ((*a)[i]) set += (set.empty() ? "" : ",") + std::to_string(i);
+        if ((*a)[i]) Append(set, std::to_string(i), ',');
     return "len=" + std::to_string(a->size()) + " set=[" + set + "]";
 }
 
@@ -69,7 +75,7 @@ std::string IntArray(const Value& v) {
     std::optional<std::vector<std::int32_t>> a = v.As<std::vector<std::int32_t>>();
     if (!a) return kBad;
     std::string s;
-    for (std::int32_t x : *a) s += (s.empty() ? "" : ",") + std::to_string(x);
+    for (std::int32_t x : *a) Append(s, std::to_string(x), ',');
     return "[" + s + "]";
 }
 
@@ -78,7 +84,10 @@ std::string FloatArray(const Value& v) {
     std::optional<std::vector<float>> a = v.As<std::vector<float>>();
     if (!a) return kBad;
     std::string s;
-    for (std::size_t i = 0; i < a->size(); ++i) s += (i ? "," : "") + Float((*a)[i]);
+    for (std::size_t i = 0; i < a->size(); ++i) {
+        if (i) s += ',';
+        s += Float((*a)[i]);
+    }
     return "[" + s + "]";
 }
 
@@ -87,7 +96,10 @@ std::string L(const Value& v) {
     auto items = GenericList::Strings(v);
     if (!items) return kBad;
     std::string s;
-    for (std::size_t i = 0; i < items.value().size(); ++i) s += (i ? "|" : "") + items.value()[i];
+    for (std::size_t i = 0; i < items.value().size(); ++i) {
+        if (i) s += '|';
+        s += items.value()[i];
+    }
     return "[" + s + "]";
 }
 
@@ -98,8 +110,11 @@ std::string Gallery(const Value& v) {
     // UTF-8 byte order is code point order.
     std::sort(sorted.begin(), sorted.end());
     std::string s;
-    for (std::size_t i = 0; i < sorted.size(); ++i)
-        s += (i ? "|" : "") + sorted[i].first + ":" + (sorted[i].second ? "true" : "false");
+    for (std::size_t i = 0; i < sorted.size(); ++i) {
+        if (i) s += '|';
+        s += sorted[i].first;
+        s += sorted[i].second ? ":true" : ":false";
+    }
     return "[" + s + "]";
 }
 
