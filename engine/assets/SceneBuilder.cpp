@@ -329,8 +329,7 @@ void SceneBuilder::ApplyOverride(const PendingOverride& o) {
 }
 
 void SceneBuilder::Activate() {
-    for (GameObject* root : roots_)
-        if (root->activeSelf_ && Lifecycle::ParentActive(*root) && !root->activeInHierarchy_) Lifecycle::Activate(*root);
+    Lifecycle::ActivateAll(roots_);
     roots_.clear();
 }
 

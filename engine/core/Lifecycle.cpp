@@ -82,10 +82,16 @@ bool Lifecycle::ParentActive(const GameObject& object) {
     return object.scene_ != nullptr && !object.destroying_;
 }
 
-void Lifecycle::Activate(GameObject& object) {
-    World& world = *World::Current();
+void Lifecycle::MarkActive(GameObject& object) {
     object.activeInHierarchy_ = true;
     object.everActivated_ = true;
+    for (Transform* child : object.transform().children()) {
+        GameObject& o = child->gameObject();
+        if (o.activeSelf_ && !o.activeInHierarchy_ && !o.destroying_) MarkActive(o);
+    }
+}
+
+void Lifecycle::RunActivationHooks(GameObject& object, World& world) {
     for (std::size_t i = 0; i < object.components_.size(); ++i) {
         if (!object.activeInHierarchy_) return;  // a hook deactivated it
         Component& c = *object.components_[i];
@@ -98,11 +104,25 @@ void Lifecycle::Activate(GameObject& object) {
     }
     std::vector<Transform*> children = object.transform().children();
     for (Transform* child : children) {
-        GameObject& o = child->gameObject();
         if (!object.activeInHierarchy_) return;
-        if (o.activeSelf_ && !o.activeInHierarchy_ && !o.destroying_ && child->parent() == &object.transform())
-            Activate(o);
+        GameObject& o = child->gameObject();
+        if (o.activeInHierarchy_ && !o.destroying_ && child->parent() == &object.transform()) RunActivationHooks(o, world);
     }
+}
+
+void Lifecycle::Activate(GameObject& object) { ActivateAll({&object}); }
+
+void Lifecycle::ActivateAll(const std::vector<GameObject*>& roots) {
+    // Every object of the trees counts as active before the first hook runs,
+    // so that a component's creation step can find any other of the load.
+    std::vector<GameObject*> marked;
+    for (GameObject* root : roots)
+        if (!root->activeInHierarchy_ && root->activeSelf_ && ParentActive(*root)) {
+            MarkActive(*root);
+            marked.push_back(root);
+        }
+    World& world = *World::Current();
+    for (GameObject* root : marked) RunActivationHooks(*root, world);
 }
 
 void Lifecycle::Deactivate(GameObject& object) {

@@ -17,6 +17,9 @@ public:
     // `object` has just become active in the hierarchy: OnCreated (once) and
     // OnEnable per component, object by object, depth-first.
     static void Activate(GameObject& object);
+    // The same for several trees at once (a loaded scene): all are marked
+    // active before the first hook of any of them runs.
+    static void ActivateAll(const std::vector<GameObject*>& roots);
     // `object` has just stopped being active in the hierarchy: OnDisable,
     // and its components' routines end.
     static void Deactivate(GameObject& object);
@@ -34,6 +37,8 @@ public:
     static bool ParentActive(const GameObject& object);
 
 private:
+    static void MarkActive(GameObject& object);
+    static void RunActivationHooks(GameObject& object, World& world);
     static void CallEnable(Component& c, World& world);
     static void CallDisable(Component& c);
     static void CollectDepthFirst(GameObject& object, std::vector<GameObject*>& out);

@@ -5,6 +5,7 @@
 #include "engine/core/GameObject.h"
 #include "engine/core/Lookup.h"
 #include "engine/core/Transform.h"
+#include "engine/reflect/TypeBuilder.h"
 #include "tests/support/TestWorld.h"
 
 using namespace engine;
@@ -97,6 +98,50 @@ TEST_F(LifecycleTest, FindFirstWalksActiveObjectsInFrameOrder) {
     EXPECT_EQ(FindFirst<Recorder>(), rb);
     EXPECT_EQ(GameObject::Find("a"), nullptr);
     EXPECT_EQ(GameObject::Find("b"), b);
+}
+
+}  // namespace
+
+namespace {
+
+std::vector<std::string>* g_order = nullptr;
+
+// Notes its hooks, and whether it could see its peer object when created.
+class OrderProbe : public Component {
+public:
+    std::string peerName;
+    void OnCreated() override {
+        Note("created");
+        if (!peerName.empty()) Note(GameObject::Find(peerName) ? "saw-peer" : "no-peer");
+    }
+    void OnEnable() override { Note("enable"); }
+    void OnStart() override { Note("start"); }
+    void Note(const char* what) {
+        if (g_order) g_order->push_back(gameObject().name + "." + what);
+    }
+    static void Describe(TypeBuilder<OrderProbe>& t) {
+        t.Base<Component>();
+        t.Field("peerName", &OrderProbe::peerName);
+    }
+};
+
+TEST(LifecycleOrder, SceneLoadBuildsTheWholeTreeFirstThenCreatesObjectByObjectDepthFirst) {
+    std::vector<std::string> order;
+    g_order = &order;
+    {
+        TestWorld world;
+        world->registry().Add<OrderProbe>("OrderProbe");
+        world.LoadFixtureScene("core-lifecycle");
+        EXPECT_EQ(order, (std::vector<std::string>{"first.created", "first.saw-peer", "first.enable", "first.created",
+                                                   "child.created", "child.enable", "last.created", "last.enable"}));
+        order.clear();
+        world.Step();
+        EXPECT_EQ(order, (std::vector<std::string>{"first.start", "child.start", "last.start"}));
+        order.clear();
+        GameObject::Find("first")->transform().Find("hidden")->gameObject().SetActive(true);
+        EXPECT_EQ(order, (std::vector<std::string>{"hidden.created", "hidden.enable"}));
+    }
+    g_order = nullptr;
 }
 
 }  // namespace
