@@ -37,6 +37,7 @@ Result<std::vector<Value>> GenericList::Items(const Value& list) {
     std::optional<std::int32_t> size = inst->Get<std::int32_t>("_size");
     if (!items || !size) return R::Fail("list without _items or _size");
     const Array* backing = items->AsArray();
+    if (!backing && !items->IsNull()) return R::Fail("list _items is not an array");
     const std::size_t length = backing ? backing->items.size() : 0;
     if (*size < 0 || static_cast<std::size_t>(*size) > length) return R::Fail("list _size outside its backing array");
     if (!backing) return R::Ok({});

@@ -23,8 +23,11 @@ struct Limits {
     // bytes, so this is what bounds the memory they take).
     std::uint32_t maxTotalSlots = 1u << 20;
     // Deepest nesting of the graph (instances and arrays inside each other),
-    // counting the root as 1.
+    // counting the root as 1. Values above kDepthCeiling count as it, since
+    // the reader recurses once per level.
     std::uint32_t maxDepth = 64;
+
+    static constexpr std::uint32_t kDepthCeiling = 1024;
 };
 
 }  // namespace engine::nrbf

@@ -99,6 +99,9 @@ private:
     // A failure found after the whole stream was read: no offset applies.
     [[noreturn]] void Fail(std::string message) const { throw ParseError{std::move(message), SIZE_MAX}; }
 
+    // Both parsing and resolving recurse once per level of nesting.
+    std::uint32_t MaxDepth() const { return std::min(limits_.maxDepth, Limits::kDepthCeiling); }
+
     std::string ReadText() {
         const std::uint32_t n = in_.VarLength();
         if (n > limits_.maxStringBytes) in_.Fail("string longer than the limit");
@@ -108,6 +111,8 @@ private:
     void ReadLibrary() {
         const std::int32_t id = in_.I32();
         std::string name = ReadText();
+        // An empty name would make a class of it read as a core-library class.
+        if (name.empty()) in_.Fail("library without a name");
         if (!libraries_.emplace(id, std::move(name)).second)
             in_.Fail("duplicate library id " + std::to_string(id));
     }
@@ -163,7 +168,7 @@ private:
     }
 
     std::int32_t ReadObject(RecordType type, bool inlinePosition, std::uint32_t depth) {
-        if (depth > limits_.maxDepth) in_.Fail("records nested deeper than the limit");
+        if (depth > MaxDepth()) in_.Fail("records nested deeper than the limit");
         switch (type) {
             case RecordType::BinaryObjectString: {
                 const std::int32_t id = in_.I32();
@@ -391,7 +396,7 @@ private:
         Node& n = nodes_[index];
         if (n.height != 0) return n.height;
         if (n.visiting) Fail("reference cycle");
-        if (depth > limits_.maxDepth) Fail("graph nested deeper than the limit");
+        if (depth > MaxDepth()) Fail("graph nested deeper than the limit");
         n.visiting = true;
         std::uint32_t height = 1;
         for (std::uint32_t i = n.edgeBegin; i < n.edgeEnd; ++i) {
@@ -404,7 +409,7 @@ private:
             if (!SlotType(index, e.slot).Accepts(slot))
                 Fail("object id " + std::to_string(e.id) + " does not fit the declaration of the slot that refers to it");
         }
-        if (height > limits_.maxDepth) Fail("graph nested deeper than the limit");
+        if (height > MaxDepth()) Fail("graph nested deeper than the limit");
         n.visiting = false;
         n.height = height;
         return height;

@@ -106,10 +106,13 @@ private:
             case BinaryType::Primitive:
             case BinaryType::PrimitiveArray: out_.U8(static_cast<std::uint8_t>(t.primitive)); break;
             case BinaryType::SystemClass: out_.LengthPrefixed(t.className); break;
-            case BinaryType::Class:
+            case BinaryType::Class: {
+                auto library = libraries_.find(t.library);
+                if (library == libraries_.end()) throw WriteError{"class type " + t.className + " names no library"};
                 out_.LengthPrefixed(t.className);
-                out_.I32(libraries_.at(t.library));
+                out_.I32(library->second);
                 break;
+            }
             default: break;
         }
     }

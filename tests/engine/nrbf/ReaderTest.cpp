@@ -128,6 +128,8 @@ std::vector<BadCase> BadCases() {
     cases.push_back({"huge member count", B().Header(1).U8(4).I32(1).Text("C").I32(0x7fffffff).End().bytes,
                      "member count"});
     cases.push_back({"unknown metadata", B().Header(1).ClassWithId(1, 77).End().bytes, "metadata"});
+    cases.push_back({"library without a name", B().Header(1).Library(2, "").Class(1, "C", one, 2).Null().End().bytes,
+                     "library without a name"});
     cases.push_back({"undeclared library", B().Header(1).Class(1, "C", one, 9).Null().End().bytes, "library id 9"});
     cases.push_back({"deep references", Chain(100, false), "deeper"});
     cases.push_back({"deep inline records", Chain(100, true), "deeper"});

@@ -7,6 +7,7 @@
 
 #include <cctype>
 
+#include "engine/nrbf/ClassInstance.h"
 #include "engine/nrbf/Reader.h"
 #include "engine/nrbf/Writer.h"
 #include "tests/engine/nrbf/FixtureFiles.h"
@@ -16,6 +17,19 @@ namespace {
 using namespace engine::nrbf;
 using namespace nrbf_test;
 
+// Equal graphs, except that a root which was an inline value type (the
+// header may name one) comes back as a record of its own, as the writer
+// always writes the root.
+bool SameGraph(const Value& original, const Value& back) {
+    const ClassInstance* a = original.AsInstance();
+    if (a && a->valueType) {
+        ClassInstance root = *a;
+        root.valueType = false;
+        return Value::Of(std::move(root)) == back;
+    }
+    return original == back;
+}
+
 // A decoded graph is a valid one: the writer accepts it and it survives a
 // round trip unchanged.
 void ExpectValidGraph(const Value& v, const std::string& where) {
@@ -23,7 +37,7 @@ void ExpectValidGraph(const Value& v, const std::string& where) {
     ASSERT_TRUE(bytes.ok()) << where << ": " << bytes.error();
     Result<Value> back = Read(bytes.value());
     ASSERT_TRUE(back.ok()) << where << ": " << back.error();
-    EXPECT_TRUE(back.value() == v) << where;
+    EXPECT_TRUE(SameGraph(v, back.value())) << where;
 }
 
 class NrbfRobustness : public testing::TestWithParam<std::string> {};
