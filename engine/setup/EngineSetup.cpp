@@ -1,6 +1,8 @@
 #include "engine/setup/EngineSetup.h"
 
+#include "engine/audio/AudioSetup.h"
 #include "engine/core/World.h"
+#include "engine/platform/PlatformSetup.h"
 #include "engine/reflect/Registry.h"
 #include "engine/render/Camera.h"
 
@@ -8,12 +10,16 @@ namespace engine {
 
 void RegisterEngineTypes(Registry& r) {
     r.Add<Camera>("Camera");
+    RegisterAudioTypes(r);
+    RegisterPlatformTypes(r);
     // Each module adds its registration call here as it lands.
 }
 
-void InstallStandardModules(World& world, const EngineConfig&) {
+void InstallStandardModules(World& world, const EngineConfig& config) {
     RegisterEngineTypes(world.registry());
     // Each module adds its install call here as it lands, in frame-order sequence.
+    InstallAudio(world, config.headless);
+    InstallPlatform(world, config.headless);
 }
 
 }  // namespace engine

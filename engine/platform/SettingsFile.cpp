@@ -1,0 +1,111 @@
+#include "engine/platform/SettingsFile.h"
+
+#include <charconv>
+#include <cmath>
+#include <cstdlib>
+#include <limits>
+
+#include <nlohmann/json.hpp>
+
+#include "engine/core/AtomicFile.h"
+#include "engine/core/Device.h"
+#include "engine/core/Log.h"
+
+namespace engine {
+
+namespace {
+// The double nearest the float's shortest decimal form, so the file says
+// 0.1 rather than 0.10000000149011612 and reads back as the same float.
+double ShortestDouble(float value) {
+    char text[32];
+    auto [end, ec] = std::to_chars(text, text + sizeof text, value);
+    if (ec != std::errc()) return value;
+    *end = '\0';
+    return std::strtod(text, nullptr);
+}
+}  // namespace
+
+const std::filesystem::path& SettingsFile::file() {
+    if (file_.empty()) file_ = Device::DataFolder() / kFileName;
+    return file_;
+}
+
+void SettingsFile::EnsureLoaded() {
+    if (loaded_) return;
+    loaded_ = true;
+    std::optional<std::vector<std::byte>> bytes = ReadWholeFile(file());
+    if (!bytes) return;  // no file yet: nothing stored
+    const char* text = reinterpret_cast<const char*>(bytes->data());
+    nlohmann::json doc = nlohmann::json::parse(text, text + bytes->size(), nullptr, false);
+    if (doc.is_discarded() || !doc.is_object()) {
+        Log::Warning("settings file ", file().string(), " is damaged: starting with no stored settings");
+        return;
+    }
+    for (auto it = doc.begin(); it != doc.end(); ++it) {
+        const nlohmann::json& v = it.value();
+        if (v.is_number_integer() && v.get<long long>() >= std::numeric_limits<int>::min() &&
+            v.get<long long>() <= std::numeric_limits<int>::max())
+            values_.emplace(it.key(), static_cast<int>(v.get<long long>()));
+        else if (v.is_number_float() && std::isfinite(v.get<double>()))
+            values_.emplace(it.key(), static_cast<float>(v.get<double>()));
+        else
+            Log::Warning("settings file ", file().string(), ": \"", it.key(), "\" holds no integer or float; read as missing");
+    }
+}
+
+bool SettingsFile::HasKey(std::string_view key) {
+    EnsureLoaded();
+    return values_.find(key) != values_.end();
+}
+
+int SettingsFile::GetInt(std::string_view key, int fallback) {
+    EnsureLoaded();
+    auto it = values_.find(key);
+    if (it == values_.end()) return fallback;
+    const int* v = std::get_if<int>(&it->second);
+    return v ? *v : fallback;
+}
+
+float SettingsFile::GetFloat(std::string_view key, float fallback) {
+    EnsureLoaded();
+    auto it = values_.find(key);
+    if (it == values_.end()) return fallback;
+    const float* v = std::get_if<float>(&it->second);
+    return v ? *v : fallback;
+}
+
+void SettingsFile::SetInt(std::string_view key, int value) {
+    EnsureLoaded();
+    values_.insert_or_assign(std::string(key), value);
+    dirty_ = true;
+}
+
+void SettingsFile::SetFloat(std::string_view key, float value) {
+    EnsureLoaded();
+    if (!std::isfinite(value)) {
+        // JSON has no infinity or NaN; storing one would damage the file.
+        Log::Warning("setting \"", std::string(key), "\" not stored: ", value, " is not a finite number");
+        return;
+    }
+    values_.insert_or_assign(std::string(key), value);
+    dirty_ = true;
+}
+
+
+bool SettingsFile::Save() {
+    EnsureLoaded();
+    nlohmann::json doc = nlohmann::json::object();
+    for (const auto& [key, value] : values_) {
+        if (const int* i = std::get_if<int>(&value)) doc[key] = *i;
+        else doc[key] = ShortestDouble(std::get<float>(value));
+    }
+    std::string error;
+    if (!WriteFileAtomically(file(), doc.dump(2) + "\n", &error)) {
+        Log::Warning("settings not saved to ", file().string(), ": ", error);
+        return false;
+    }
+    dirty_ = false;
+    return true;
+}
+
+}  // namespace engine

@@ -1,0 +1,54 @@
+#pragma once
+
+#include <filesystem>
+#include <map>
+#include <string>
+#include <string_view>
+#include <variant>
+
+namespace engine {
+
+// The stored settings of one world: keys with an integer or a float, kept
+// in memory and written whole to one JSON file when saved:
+//
+//   {"agreed": 1, "bright": 1.25, "mvolume": 500}
+//
+// Integers are JSON integers and floats JSON numbers with a fraction or an
+// exponent ("1.0"), so each reads back as the kind it was written. The file
+// is read on first use; a file that is not a JSON object reads as empty
+// with one log line, and a key whose value is of neither kind reads as missing.
+class SettingsFile {
+public:
+    // The file in the data folder that stores the settings.
+    static constexpr const char* kFileName = "settings.json";
+
+    SettingsFile() = default;
+    // A store bound to a file (otherwise the current world's data folder is
+    // used at first access).
+    explicit SettingsFile(std::filesystem::path file) : file_(std::move(file)) {}
+
+    bool HasKey(std::string_view key);
+    // The integer under `key`; `fallback` when missing or stored as a float.
+    int GetInt(std::string_view key, int fallback = 0);
+    // The float under `key`; `fallback` when missing or stored as an integer.
+    float GetFloat(std::string_view key, float fallback = 0);
+    void SetInt(std::string_view key, int value);
+    void SetFloat(std::string_view key, float value);
+    // Writes the file atomically; false (with a log line) when it fails, and
+    // the old file stays.
+    bool Save();
+    // Set since the last save or load.
+    bool dirty() const { return dirty_; }
+    // The file it reads and writes (resolved on first use).
+    const std::filesystem::path& file();
+
+private:
+    void EnsureLoaded();
+
+    std::filesystem::path file_;
+    std::map<std::string, std::variant<int, float>, std::less<>> values_;
+    bool loaded_ = false;
+    bool dirty_ = false;
+};
+
+}  // namespace engine
