@@ -29,12 +29,15 @@ public:
     // Bytes not yet consumed.
     std::size_t left() const { return data_.size() - pos_; }
 
+    // Raises ParseError at the current offset.
     [[noreturn]] void Fail(std::string message) const { throw ParseError{std::move(message), pos_}; }
 
+    // Raises unless `n` more bytes are there.
     void Need(std::size_t n) const {
         if (n > left()) Fail("unexpected end of data");
     }
 
+    // Little-endian unsigned and signed integers.
     std::uint8_t U8() {
         Need(1);
         return static_cast<std::uint8_t>(data_[pos_++]);
@@ -57,6 +60,7 @@ public:
         if (n > left()) n = left();
         return std::string_view(reinterpret_cast<const char*>(data_.data()) + pos_, n);
     }
+    // Consumes `n` bytes, checked against the bytes left.
     void Skip(std::size_t n) {
         Need(n);
         pos_ += n;

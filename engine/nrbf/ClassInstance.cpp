@@ -27,15 +27,8 @@ const Value* ClassInstance::Find(std::string_view name) const {
 }
 
 bool ClassInstance::operator==(const ClassInstance& other) const {
-    if (className != other.className || library != other.library || valueType != other.valueType ||
-        members.size() != other.members.size())
-        return false;
-    for (std::size_t i = 0; i < members.size(); ++i) {
-        const Member& a = members[i];
-        const Member& b = other.members[i];
-        if (a.name != b.name || !(a.type == b.type) || !(a.value == b.value)) return false;
-    }
-    return true;
+    return className == other.className && library == other.library && valueType == other.valueType &&
+           members == other.members;
 }
 
 }  // namespace engine::nrbf

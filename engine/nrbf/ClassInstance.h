@@ -19,6 +19,9 @@ struct Member {
     TypeInfo type;
     // Its value; the declaration accepts it.
     Value value;
+
+    // Same name, declaration and (deeply) value.
+    bool operator==(const Member&) const = default;
 };
 
 // An instance of a class: its full name, the library that defines it, and its
@@ -26,6 +29,7 @@ struct Member {
 // so a reader does not depend on the order a writer chose.
 class ClassInstance {
 public:
+    // An unnamed system class without members.
     ClassInstance() = default;
     // An empty instance of `className`; `library` empty makes it a core-library
     // (system) class. `valueType` asks the writer to put it inline where it is
@@ -51,10 +55,12 @@ public:
     // Appends a member with an explicit declaration (a null string is
     // `Add(name, TypeInfo::String(), Value())`).
     ClassInstance& Add(std::string name, TypeInfo type, Value value);
+    // Appends a member holding `Value::From(v)`, declared as it infers.
     template <Mappable T>
     ClassInstance& Add(std::string name, const T& v) {
         return Add(std::move(name), Value::From(v));
     }
+    // Appends a String member.
     ClassInstance& Add(std::string name, const char* text) {
         return Add(std::move(name), Value::From(std::string_view(text)));
     }
@@ -77,6 +83,7 @@ public:
         return v ? std::move(*v) : std::move(fallback);
     }
 
+    // Same name, library, flag and members (names, declarations, values).
     bool operator==(const ClassInstance& other) const;
 };
 

@@ -21,6 +21,7 @@ using Pair = std::pair<Value, Value>;
 // value types with the members "key" and "value".
 class GenericDictionary {
 public:
+    // Base names of the dictionary, its pair and its comparer classes.
     static constexpr std::string_view kBase = "System.Collections.Generic.Dictionary`2";
     static constexpr std::string_view kPairBase = "System.Collections.Generic.KeyValuePair`2";
     static constexpr std::string_view kComparerBase = "System.Collections.Generic.GenericEqualityComparer`1";

@@ -15,6 +15,7 @@ namespace engine::nrbf {
 // list, the rest null or default), `_size` (the item count) and `_version`.
 class GenericList {
 public:
+    // Base name of the list class (its argument follows in brackets).
     static constexpr std::string_view kBase = "System.Collections.Generic.List`1";
 
     // A list of `items`. `qualifiedElementType` is T's library-qualified name

@@ -11,17 +11,20 @@ namespace engine::nrbf {
 template <class T>
 class Result {
 public:
+    // A success holding `value`.
     static Result Ok(T value) {
         Result r;
         r.value_.emplace(std::move(value));
         return r;
     }
+    // A failure for the reason `error`.
     static Result Fail(std::string error) {
         Result r;
         r.error_ = std::move(error);
         return r;
     }
 
+    // Whether there is a value.
     bool ok() const { return value_.has_value(); }
     explicit operator bool() const { return ok(); }
     // The value; only valid when ok().

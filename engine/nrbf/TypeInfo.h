@@ -63,6 +63,7 @@ struct TypeInfo {
     // The library (assembly) name, for Class only.
     std::string library;
 
+    // Declarations of each form; the arguments fill the fields that form uses.
     static TypeInfo Primitive(PrimitiveType type);
     static TypeInfo String();
     static TypeInfo Object();
@@ -82,6 +83,7 @@ struct TypeInfo {
     // graph always writes back.
     bool Accepts(const Value& value) const;
 
+    // Same form and same fields.
     bool operator==(const TypeInfo&) const = default;
 };
 

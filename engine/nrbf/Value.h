@@ -63,10 +63,12 @@ public:
     // Null.
     Value() = default;
 
+    // Primitives of each of the format's types, from the C++ value.
     static Value Boolean(bool v) { return Value(Kind::Boolean, v ? 1 : 0); }
     static Value Byte(std::uint8_t v) { return Value(Kind::Byte, v); }
     static Value SByte(std::int8_t v);
-    // A UTF-16 code unit's value as a code point (0 to 0xFFFF, not a surrogate).
+    // A UTF-16 code unit as a code point, 0 to 0xFFFF; surrogates and larger
+    // values become U+FFFD, since the format stores one UTF-8 character.
     static Value Char(char32_t v);
     static Value Int16(std::int16_t v);
     static Value UInt16(std::uint16_t v);
@@ -84,6 +86,7 @@ public:
     static Value TimeSpan(std::int64_t ticks);
     // UTF-8 text.
     static Value String(std::string text);
+    // A new node holding the instance or array.
     static Value Of(ClassInstance instance);
     static Value Of(Array array);
     // Shares an existing node: both values then refer to the same instance.
@@ -98,9 +101,12 @@ public:
     // std::vector<std::string> -> a string array, and so on.
     template <Mappable T>
     static Value From(const T& v);
+    // A String value of the text (string literals land here).
     static Value From(std::string_view text) { return String(std::string(text)); }
 
+    // What the value holds.
     Kind kind() const { return kind_; }
+    // Whether it is null.
     bool IsNull() const { return kind_ == Kind::Null; }
     // A primitive kind (Boolean ... UInt64, Decimal included).
     bool IsPrimitive() const {

@@ -5,6 +5,7 @@
 #include "engine/nrbf/Array.h"
 #include "engine/nrbf/ClassInstance.h"
 #include "engine/nrbf/Reader.h"
+#include "engine/nrbf/Writer.h"
 #include "tests/engine/nrbf/CanonicalDump.h"
 #include "tests/engine/nrbf/FixtureFiles.h"
 #include "tests/engine/nrbf/StreamBuilder.h"
@@ -50,6 +51,25 @@ TEST(NrbfReader, AcceptsAnyIdsOrderAndSharing) {
     EXPECT_TRUE(inner.valueType);
     EXPECT_EQ(inner.library, "Some.Other.Library, Version=1.2.3.4, Culture=neutral, PublicKeyToken=null");
     EXPECT_EQ(inner.Get<std::int32_t>("n"), 42);
+}
+
+// The header may name any record as the root, an inline one too; written back,
+// the root becomes a record of its own with the same contents.
+TEST(NrbfReader, RootMayBeAnInlineValueType) {
+    B b;
+    b.Header(-2).Library(3, "L").Class(1, "Outer", {B::Class("v", "V", 3)}, 3);
+    b.Class(-2, "V", {B::Primitive("n", kInt32)}, 3).I32(7);
+    Result<Value> v = Read(b.End().bytes);
+    ASSERT_TRUE(v.ok()) << v.error();
+    const ClassInstance& root = *v.value().AsInstance();
+    EXPECT_EQ(root.className, "V");
+    EXPECT_TRUE(root.valueType);
+    Result<std::vector<std::byte>> bytes = Write(v.value());
+    ASSERT_TRUE(bytes.ok()) << bytes.error();
+    Result<Value> back = Read(bytes.value());
+    ASSERT_TRUE(back.ok()) << back.error();
+    EXPECT_FALSE(back.value().AsInstance()->valueType);
+    EXPECT_EQ(back.value().AsInstance()->members, root.members);
 }
 
 // Replaces `from` by `to` in the stream: either text inside strings with one
