@@ -1,11 +1,59 @@
 // Every type the game knows, one line each, grouped by folder.
 #include "engine/reflect/Registry.h"
 #include "game/GameSetup.h"
+#include "game/core/AbstractManager.h"
+#include "game/core/ExampleEvent.h"
+#include "game/core/ExampleEventListener.h"
+#include "game/core/GameEventManager.h"
+#include "game/core/IsOnCavasTest.h"
+#include "game/core/PostActionStart.h"
+#include "game/core/PostInteractionEventBase.h"
+#include "game/core/UIEventsManager.h"
+#include "game/core/Character.h"
+#include "game/core/ChessRiddleBoard.h"
+#include "game/core/CombineItem.h"
+#include "game/core/Elevator.h"
+#include "game/core/GameData.h"
+#include "game/core/GameDataController.h"
+#include "game/core/Gun.h"
+#include "game/core/Inventory.h"
+#include "game/core/InventoryDocument.h"
+#include "game/core/InventoryDocumentBuilder.h"
+#include "game/core/InventoryItem.h"
+#include "game/core/InventoryUIController.h"
+#include "game/core/PendulumStage.h"
+#include "game/core/RitualRiddleStates.h"
 
 namespace game {
 
-void RegisterGameTypes(engine::Registry&) {
+void RegisterGameTypes(engine::Registry& registry) {
     // core/
+    registry.Add<AbstractManager>("AbstractManager");
+    registry.Add<GameEventManager>("GameEventManager");
+    registry.Add<ExampleEvent>("ExampleEvent");
+    registry.Add<ExampleEventListener>("ExampleEventListener");
+    registry.Add<IsOnCavasTest>("IsOnCavasTest");
+    registry.Add<UIEventsManager>("UIEventsManager");
+    registry.Add<PostInteractionEventBase>("PostInteractionEventBase");
+    registry.Add<PostActionStart>("PostActionStart");
+    registry.Enum<ItemType>("ItemType", {{"Usable", ItemType::Usable}, {"Puzzle", ItemType::Puzzle}, {"Key", ItemType::Key}, {"Docs", ItemType::Docs}, {"Simple", ItemType::Simple}, {"Combine", ItemType::Combine}, {"Upgradable", ItemType::Upgradable}});
+    registry.Enum<DocType>("DocType", {{"Normal", DocType::Normal}, {"HasItem", DocType::HasItem}});
+    registry.Add<Elevator>("Elevator");
+    registry.Add<Gun>("Gun");
+    registry.Add<PendulumStage>("PendulumStage");
+    registry.Add<RitualRiddleStates>("RitualRiddleStates");
+    registry.Add<ChessPiece>("ChessPiece");
+    registry.Add<ChessRiddleBoard>("ChessRiddleBoard");
+    registry.Add<CombineItem>("CombineItem");
+    registry.Add<BaseItem>("BaseItem");
+    registry.Add<InventoryItem>("InventoryItem");
+    registry.Add<InventoryDocument>("InventoryDocument");
+    registry.Add<Character>("Character");
+    registry.Add<GameData>("GameData");
+    registry.Add<Inventory>("Inventory");
+    registry.Add<GameDataController>("GameDataController");
+    registry.Add<InventoryDocumentBuilder>("InventoryDocumentBuilder");
+    registry.Add<InventoryUIController>("InventoryUIController");
 
     // services/
 
