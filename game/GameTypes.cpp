@@ -1,14 +1,6 @@
 // Every type the game knows, one line each, grouped by folder.
 #include "engine/reflect/Registry.h"
 #include "game/GameSetup.h"
-#include "game/core/AbstractManager.h"
-#include "game/core/ExampleEvent.h"
-#include "game/core/ExampleEventListener.h"
-#include "game/core/GameEventManager.h"
-#include "game/core/IsOnCavasTest.h"
-#include "game/core/PostActionStart.h"
-#include "game/core/PostInteractionEventBase.h"
-#include "game/core/UIEventsManager.h"
 #include "game/core/Character.h"
 #include "game/core/ChessRiddleBoard.h"
 #include "game/core/CombineItem.h"
@@ -28,14 +20,6 @@ namespace game {
 
 void RegisterGameTypes(engine::Registry& registry) {
     // core/
-    registry.Add<AbstractManager>("AbstractManager");
-    registry.Add<GameEventManager>("GameEventManager");
-    registry.Add<ExampleEvent>("ExampleEvent");
-    registry.Add<ExampleEventListener>("ExampleEventListener");
-    registry.Add<IsOnCavasTest>("IsOnCavasTest");
-    registry.Add<UIEventsManager>("UIEventsManager");
-    registry.Add<PostInteractionEventBase>("PostInteractionEventBase");
-    registry.Add<PostActionStart>("PostActionStart");
     registry.Enum<ItemType>("ItemType", {{"Usable", ItemType::Usable}, {"Puzzle", ItemType::Puzzle}, {"Key", ItemType::Key}, {"Docs", ItemType::Docs}, {"Simple", ItemType::Simple}, {"Combine", ItemType::Combine}, {"Upgradable", ItemType::Upgradable}});
     registry.Enum<DocType>("DocType", {{"Normal", DocType::Normal}, {"HasItem", DocType::HasItem}});
     registry.Add<Elevator>("Elevator");
