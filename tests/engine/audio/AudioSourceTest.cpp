@@ -1,6 +1,10 @@
 #include <gtest/gtest.h>
 
+#include <cstdlib>
+
+#include "engine/audio/AudioMixer.h"
 #include "engine/audio/AudioModule.h"
+#include "engine/audio/AudioSetup.h"
 #include "engine/audio/AudioSource.h"
 #include "engine/audio/NullAudioDevice.h"
 #include "engine/core/GameObject.h"
@@ -191,6 +195,48 @@ TEST_F(AudioSourceTest, SwappingTheClipUnderAPlayingSourceStopsIt) {
     s->Play();
     EXPECT_TRUE(s->isPlaying());
     EXPECT_EQ(Log(), (std::vector<std::string>{"play one", "stop one", "play other"}));
+}
+
+}  // namespace
+
+namespace {
+
+TEST(AuthoredAudioTest, ASceneSourcePlaysOnLoadThroughItsMixerGroupLinkedByPath) {
+    audio_test::TempContent content;
+    content.Write("audio/Game.mixer.json", R"({"groups": [{"name": "Master"}, {"name": "SFX"}],
+                                              "exposed": [{"name": "volume", "group": "SFX"}]})");
+    content.Write("audio/door.wav", audio_test::WavBytes(audio_test::Tone(1.5), 1, 8000));
+    content.Write("scenes/Hall.scene.json", R"({"objects": [
+        {"name": "Door", "components": [{"type": "AudioSource", "clip": "@audio/door",
+                                         "outputAudioMixerGroup": "@audio/Game/SFX", "volume": 0.5}]}]})");
+    TestWorld::Options options;
+    options.content = content.root();
+    TestWorld world(options);
+    world.LoadScene("Hall");
+    auto* source = GameObject::Find("Door")->GetComponent<AudioSource>();
+    ASSERT_NE(source, nullptr);
+    EXPECT_TRUE(source->isPlaying());
+    ASSERT_NE(source->outputAudioMixerGroup.get(), nullptr);
+    EXPECT_EQ(source->outputAudioMixerGroup->groupName(), "SFX");
+    world->assets().Load<AudioMixer>("audio/Game")->SetFloat("volume", -80);
+    EXPECT_EQ(world->Module<AudioModule>()->GainsOf(*source).left, 0.0f);
+    world.StepSeconds(1.6);
+    EXPECT_FALSE(source->isPlaying());
+}
+
+TEST(AudioDeviceTest, AMachineWithoutSoundFallsBackToTheNullDeviceWithOneLogLine) {
+    // No such driver: SDL cannot open any output, as on a machine without sound.
+    ::setenv("SDL_AUDIODRIVER", "no-such-driver", 1);
+    TestWorld::Options options;
+    options.withModules = false;
+    TestWorld world(options);
+    RegisterAudioTypes(world->registry());
+    InstallAudio(world.world(), /*headless=*/false);
+    ::unsetenv("SDL_AUDIODRIVER");
+    ASSERT_NE(world->Module<AudioModule>(), nullptr);
+    EXPECT_NE(world->Module<AudioModule>()->nullDevice(), nullptr);
+    ASSERT_EQ(world.warnings().size(), 1u);
+    EXPECT_NE(world.warnings()[0].find("no sound device"), std::string::npos) << world.warnings()[0];
 }
 
 }  // namespace
