@@ -1,6 +1,14 @@
 // Every type the game knows, one line each, grouped by folder.
 #include "engine/reflect/Registry.h"
 #include "game/GameSetup.h"
+#include "game/core/AbstractManager.h"
+#include "game/core/ExampleEvent.h"
+#include "game/core/ExampleEventListener.h"
+#include "game/core/GameEventManager.h"
+#include "game/core/IsOnCavasTest.h"
+#include "game/core/PostActionStart.h"
+#include "game/core/PostInteractionEventBase.h"
+#include "game/core/UIEventsManager.h"
 #include "game/core/Character.h"
 #include "game/core/ChessRiddleBoard.h"
 #include "game/core/CombineItem.h"
@@ -15,11 +23,30 @@
 #include "game/core/InventoryUIController.h"
 #include "game/core/PendulumStage.h"
 #include "game/core/RitualRiddleStates.h"
+#include "game/player/BlockMovementController.h"
+#include "game/player/CameraBoundaries.h"
+#include "game/player/CameraController.h"
+#include "game/player/DontDestroy.h"
+#include "game/player/DressPassive.h"
+#include "game/player/MovementButtons.h"
+#include "game/player/MovementButtonsDisable.h"
+#include "game/player/PlayerController.h"
+#include "game/player/PlayerMovementInPc.h"
+#include "game/player/RespawnPoints.h"
+#include "game/player/ZedidDeathRetry.h"
 
 namespace game {
 
 void RegisterGameTypes(engine::Registry& registry) {
     // core/
+    registry.Add<AbstractManager>("AbstractManager");
+    registry.Add<GameEventManager>("GameEventManager");
+    registry.Add<ExampleEvent>("ExampleEvent");
+    registry.Add<ExampleEventListener>("ExampleEventListener");
+    registry.Add<IsOnCavasTest>("IsOnCavasTest");
+    registry.Add<UIEventsManager>("UIEventsManager");
+    registry.Add<PostInteractionEventBase>("PostInteractionEventBase");
+    registry.Add<PostActionStart>("PostActionStart");
     registry.Enum<ItemType>("ItemType", {{"Usable", ItemType::Usable}, {"Puzzle", ItemType::Puzzle}, {"Key", ItemType::Key}, {"Docs", ItemType::Docs}, {"Simple", ItemType::Simple}, {"Combine", ItemType::Combine}, {"Upgradable", ItemType::Upgradable}});
     registry.Enum<DocType>("DocType", {{"Normal", DocType::Normal}, {"HasItem", DocType::HasItem}});
     registry.Add<Elevator>("Elevator");
@@ -42,6 +69,19 @@ void RegisterGameTypes(engine::Registry& registry) {
     // services/
 
     // player/
+    registry.Enum<PlayerStatus>("PlayerStatus", {{"idle", PlayerStatus::idle}, {"walk", PlayerStatus::walk}, {"run", PlayerStatus::run}, {"noEnergy", PlayerStatus::noEnergy}, {"jump", PlayerStatus::jump}, {"qte", PlayerStatus::qte}, {"grab", PlayerStatus::grab}, {"aim", PlayerStatus::aim}, {"idle_random", PlayerStatus::idle_random}});
+    registry.Enum<PlayerMovementRestrictions>("PlayerMovementRestrictions", {{"noRestrictions", PlayerMovementRestrictions::noRestrictions}, {"noRun", PlayerMovementRestrictions::noRun}});
+    registry.Add<ZedidDeathRetry>("ZedidDeathRetry");
+    registry.Add<DressPassive>("DressPassive");
+    registry.Add<PlayerController>("PlayerController");
+    registry.Add<BlockMovementController>("BlockMovementController");
+    registry.Add<MovementButtons>("MovementButtons");
+    registry.Add<MovementButtonsDisable>("MovementButtonsDisable");
+    registry.Add<PlayerMovementInPc>("PlayerMovementInPc");
+    registry.Add<DontDestroy>("DontDestroy");
+    registry.Add<RespawnPoints>("RespawnPoints");
+    registry.Add<CameraController>("CameraController");
+    registry.Add<CameraBoundaries>("CameraBoundaries");
 
     // frontend/
 }
