@@ -99,9 +99,7 @@ void AudioModule::Mix(float* out, int frames) {
     const Ear ear = CurrentEar();
     std::vector<ObjectId> keep;
     keep.reserve(live_.size());
-    // Walk a copy: a Note may not change the list, but keep the loop plain.
-    const std::vector<ObjectId> live = live_;
-    for (ObjectId id : live) {
+    for (ObjectId id : live_) {
         auto* source = dynamic_cast<AudioSource*>(world_.objects().Resolve(id));
         if (!source) {
             std::erase_if(oneShots_, [&](const OneShot& o) { return o.owner == id; });
