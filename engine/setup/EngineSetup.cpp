@@ -1,5 +1,6 @@
 #include "engine/setup/EngineSetup.h"
 
+#include "engine/anim/AnimationModule.h"
 #include "engine/audio/AudioSetup.h"
 #include "engine/core/World.h"
 #include "engine/platform/PlatformSetup.h"
@@ -10,6 +11,7 @@ namespace engine {
 
 void RegisterEngineTypes(Registry& r) {
     r.Add<Camera>("Camera");
+    RegisterAnimationTypes(r);
     RegisterAudioTypes(r);
     RegisterPlatformTypes(r);
     // Each module adds its registration call here as it lands.
@@ -18,6 +20,7 @@ void RegisterEngineTypes(Registry& r) {
 void InstallStandardModules(World& world, const EngineConfig& config) {
     RegisterEngineTypes(world.registry());
     // Each module adds its install call here as it lands, in frame-order sequence.
+    InstallAnimation(world);
     InstallAudio(world, config.headless);
     InstallPlatform(world, config.headless);
 }

@@ -1,0 +1,35 @@
+#pragma once
+
+#include <vector>
+
+#include "engine/core/WorldModule.h"
+
+namespace engine {
+
+class Animator;
+class IkSolver2D;
+class Registry;
+class TimelinePlayer;
+
+// Frame step 8: every enabled animator on an active object advances, in
+// frame order; then every enabled IK solver turns its bones; then every
+// playing timeline advances.
+class AnimationModule : public WorldModule {
+public:
+    void OnAnimate(World& world) override;
+
+private:
+    // Reused each frame, so a frame allocates nothing.
+    std::vector<Animator*> animators_;
+    std::vector<IkSolver2D*> solvers_;
+    std::vector<TimelinePlayer*> timelines_;
+};
+
+// Registers the animation types: Animator, StateHook, IkSolver2D,
+// TimelinePlayer and the asset types.
+void RegisterAnimationTypes(Registry& registry);
+// Adds the animation module and the loaders of `*.controller.json`,
+// `*.clip.json` and `*.timeline.json`.
+void InstallAnimation(World& world);
+
+}  // namespace engine
