@@ -21,28 +21,34 @@ std::string Float(float f) {
     return text;
 }
 
+// Appends `item` to `list`, after `separator` unless it is the first.
+void Append(std::string& list, const std::string& item, char separator, bool first) {
+    if (!first) list += separator;
+    list += item;
+}
+
 std::string Flags(const std::vector<bool>& flags) {
     std::string set;
     for (std::size_t i = 0; i < flags.size(); ++i)
-        if (flags[i]) set += (set.empty() ? "" : ",") + std::to_string(i);
+        if (flags[i]) Append(set, std::to_string(i), ',', set.empty());
     return "len=" + std::to_string(flags.size()) + " set=[" + set + "]";
 }
 
 std::string Ints(const std::vector<int>& values) {
     std::string s;
-    for (std::size_t i = 0; i < values.size(); ++i) s += (i ? "," : "") + std::to_string(values[i]);
+    for (std::size_t i = 0; i < values.size(); ++i) Append(s, std::to_string(values[i]), ',', i == 0);
     return "[" + s + "]";
 }
 
 std::string Floats(const std::vector<float>& values) {
     std::string s;
-    for (std::size_t i = 0; i < values.size(); ++i) s += (i ? "," : "") + Float(values[i]);
+    for (std::size_t i = 0; i < values.size(); ++i) Append(s, Float(values[i]), ',', i == 0);
     return "[" + s + "]";
 }
 
 std::string Ids(const std::vector<std::string>& ids) {
     std::string s;
-    for (std::size_t i = 0; i < ids.size(); ++i) s += (i ? "|" : "") + ids[i];
+    for (std::size_t i = 0; i < ids.size(); ++i) Append(s, ids[i], '|', i == 0);
     return "[" + s + "]";
 }
 
@@ -51,7 +57,7 @@ std::string Gallery(std::vector<std::pair<std::string, bool>> entries) {
     std::sort(entries.begin(), entries.end());
     std::string s;
     for (std::size_t i = 0; i < entries.size(); ++i)
-        s += (i ? "|" : "") + entries[i].first + ":" + Bool(entries[i].second);
+        Append(s, entries[i].first + ":" + Bool(entries[i].second), '|', i == 0);
     return "[" + s + "]";
 }
 
