@@ -32,7 +32,13 @@ std::filesystem::path TestWorld::ContentDir() { return std::filesystem::path(ZED
 TestWorld::TestWorld() : TestWorld(Options{}) {}
 
 TestWorld::TestWorld(Options options) : frameTime_(options.frameTime) {
-    dataFolder_ = MakeTempFolder();
+    if (options.dataFolder.empty()) {
+        dataFolder_ = MakeTempFolder();
+    } else {
+        dataFolder_ = options.dataFolder;
+        ownsDataFolder_ = false;
+        std::filesystem::create_directories(dataFolder_);
+    }
     engine::Log::SetSink([this](engine::LogLevel level, const std::string& line) {
         lines_.push_back(line);
         if (level >= engine::LogLevel::Warning) warnings_.push_back(line);
@@ -55,11 +61,13 @@ TestWorld::TestWorld(Options options) : frameTime_(options.frameTime) {
 }
 
 TestWorld::~TestWorld() {
+    // A world that ends normally runs its shutdown hooks (settings are flushed then).
+    world_->Shutdown();
     world_.reset();
     engine::Log::SetSink({});
     engine::Log::SetLevel(engine::LogLevel::Info);
     std::error_code ec;
-    std::filesystem::remove_all(dataFolder_, ec);
+    if (ownsDataFolder_) std::filesystem::remove_all(dataFolder_, ec);
 }
 
 void TestWorld::Step(int frames) {

@@ -24,6 +24,9 @@ public:
         double frameTime = 1.0 / 60.0;
         // Uncaught errors in hooks and routines fail the test unless a test expects them.
         bool failOnUncaughtError = true;
+        // A data folder to use (and keep) instead of a fresh temporary one, so
+        // that a second world can read what a first one wrote.
+        std::filesystem::path dataFolder;
     };
 
     TestWorld();
@@ -63,6 +66,7 @@ private:
     std::vector<std::string> warnings_;
     std::vector<std::string> lines_;
     double frameTime_ = 1.0 / 60.0;
+    bool ownsDataFolder_ = true;
 };
 
 }  // namespace testing_support
