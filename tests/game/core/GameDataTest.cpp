@@ -5,6 +5,7 @@
 #include "engine/core/GameObject.h"
 #include "game/core/GameData.h"
 #include "game/core/Inventory.h"
+#include "game/core/InventoryDocumentBuilder.h"
 #include "tests/game/core/CoreTestState.h"
 #include "tests/support/TestWorld.h"
 
@@ -201,6 +202,25 @@ TEST(InventoryUse, TheNextStartHasTheAuthoredCountAgain) {
         EXPECT_EQ(d.GetItemById("کبریت")->multipleUse, expected - 1);
         EXPECT_TRUE(d.HasItem("کبریت"));
     }
+}
+
+// The authoring aid splits at "*"; after a "*" the name is on the next line.
+TEST(InventoryDocumentBuilder, SplitsTheTextIntoNumberedDocuments) {
+    TestWorld world;
+    auto* builder = world->CreateGameObject("Builder")->AddComponent<game::InventoryDocumentBuilder>();
+    builder->documentsText = "نامه\nخط یک\nخط دو*\nعکس\nپشت عکس";
+    builder->lastId = 40;
+    builder->path = "docs";
+    const auto made = builder->MakeDocuments();
+    ASSERT_EQ(made.size(), 2u);
+    EXPECT_EQ(made[0].document->itemName, "نامه");
+    EXPECT_EQ(made[0].document->itemInfo, "خط یک\nخط دو\n");
+    EXPECT_EQ(made[0].document->itemId, 41);
+    EXPECT_EQ(made[1].document->itemName, "عکس");
+    EXPECT_EQ(made[1].document->itemInfo, "پشت عکس\n");
+    EXPECT_EQ(made[1].document->itemId, 42);
+    EXPECT_EQ(made[1].document->type, game::ItemType::Docs);
+    EXPECT_EQ(made[1].file, std::filesystem::path("docs") / "document 42.asset");
 }
 
 }  // namespace
