@@ -23,6 +23,18 @@
 #include "game/core/InventoryUIController.h"
 #include "game/core/PendulumStage.h"
 #include "game/core/RitualRiddleStates.h"
+#include "game/player/BlockMovementController.h"
+#include "game/player/CameraBoundaries.h"
+#include "game/player/CameraController.h"
+#include "game/player/DontDestroy.h"
+#include "game/player/DressPassive.h"
+#include "game/player/MovementButtons.h"
+#include "game/player/MovementButtonsDisable.h"
+#include "game/player/PlayerController.h"
+#include "game/player/PlayerMovementInPc.h"
+#include "game/player/RespawnPoints.h"
+#include "game/player/SceneInitializer.h"
+#include "game/player/ZedidDeathRetry.h"
 
 namespace game {
 
@@ -58,6 +70,20 @@ void RegisterGameTypes(engine::Registry& registry) {
     // services/
 
     // player/
+    registry.Enum<PlayerStatus>("PlayerStatus", {{"idle", PlayerStatus::idle}, {"walk", PlayerStatus::walk}, {"run", PlayerStatus::run}, {"noEnergy", PlayerStatus::noEnergy}, {"jump", PlayerStatus::jump}, {"qte", PlayerStatus::qte}, {"grab", PlayerStatus::grab}, {"aim", PlayerStatus::aim}, {"idle_random", PlayerStatus::idle_random}});
+    registry.Enum<PlayerMovementRestrictions>("PlayerMovementRestrictions", {{"noRestrictions", PlayerMovementRestrictions::noRestrictions}, {"noRun", PlayerMovementRestrictions::noRun}});
+    registry.Add<ZedidDeathRetry>("ZedidDeathRetry");
+    registry.Add<DressPassive>("DressPassive");
+    registry.Add<PlayerController>("PlayerController");
+    registry.Add<BlockMovementController>("BlockMovementController");
+    registry.Add<MovementButtons>("MovementButtons");
+    registry.Add<MovementButtonsDisable>("MovementButtonsDisable");
+    registry.Add<PlayerMovementInPc>("PlayerMovementInPc");
+    registry.Add<DontDestroy>("DontDestroy");
+    registry.Add<RespawnPoints>("RespawnPoints");
+    registry.Add<CameraController>("CameraController");
+    registry.Add<CameraBoundaries>("CameraBoundaries");
+    registry.Add<SceneInitializer>("SceneInitializer");
 
     // frontend/
 }
