@@ -46,6 +46,7 @@ struct ClipCurve {
     std::string component;
     // Field name for field curves.
     std::string field;
+    // What the keys drive.
     CurveProperty property = CurveProperty::LocalPositionX;
     // ColorChannel: 0 red, 1 green, 2 blue, 3 alpha.
     int channel = 0;
@@ -79,6 +80,7 @@ public:
     float length = 1;
     // Ordered by time; events at the same time keep their authored order.
     std::vector<ClipEvent> events;
+    // What the clip drives; a vector curve ("localPosition") is one curve per axis.
     std::vector<ClipCurve> curves;
 
     // Reads a clip from its JSON object, strictly; faults name ctx.file and

@@ -71,6 +71,14 @@ void AnimationModule::OnAnimate(World& world) {
         if (t->isActiveAndEnabled()) Guarded(world, *t, "timeline step", [&] { t->Advance(dt); });
 }
 
+void AnimationModule::OnSceneUnloading(World& world, Scene& scene) {
+    const TypeInfo* timelineType = world.registry().Find(typeid(TimelinePlayer));
+    std::vector<TimelinePlayer*> players;
+    for (Component* c : world.FrameOrder())
+        if (c->type() == timelineType) players.push_back(static_cast<TimelinePlayer*>(c));
+    for (TimelinePlayer* p : players) Guarded(world, *p, "timeline unload", [&] { p->SceneUnloading(scene); });
+}
+
 void RegisterAnimationTypes(Registry& r) {
     r.Enum<IkSolverKind>("IkSolverKind", {{"Limb", IkSolverKind::Limb}, {"CCD", IkSolverKind::CCD}});
     r.Add<StateHook>("StateHook");

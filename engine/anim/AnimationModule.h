@@ -17,6 +17,8 @@ class TimelinePlayer;
 class AnimationModule : public WorldModule {
 public:
     void OnAnimate(World& world) override;
+    // Timelines put back what they switched before the scene's objects go.
+    void OnSceneUnloading(World& world, Scene& scene) override;
 
 private:
     // Reused each frame, so a frame allocates nothing.

@@ -17,7 +17,10 @@ namespace engine {
 // game, transitions between states, state hooks, animation events and the
 // clips' curves. Names of parameters and states are exactly as authored.
 // The animation module advances every enabled animator once per frame
-// (frame step 8). One layer: layer arguments other than 0 are refused.
+// (frame step 8). Transitions are tried any-state ones first, then the
+// current state's, in authored order; one starts per step, and a transition
+// in progress is not interrupted (only Play cuts it short). One layer:
+// layer arguments other than 0 (or -1, "any") are refused with a warning.
 class Animator : public Component {
 public:
     // The state machine played; set in the scene or through SetController.
@@ -57,6 +60,7 @@ public:
     AnimatorStateInfo CurrentState(int layer = 0);
     // A transition's destination; an empty info when no transition runs.
     AnimatorStateInfo NextState(int layer = 0);
+    // Whether a transition is blending from CurrentState to NextState.
     bool IsInTransition(int layer = 0) const;
 
     // ---- Frame ----
@@ -64,6 +68,9 @@ public:
     // state time, events, transitions and hooks, then the pose.
     void Step(float deltaTime);
 
+    // Enabled again, or its object re-activated: binds the curves to the
+    // tree as it is and starts over from the default state (parameters keep
+    // their values); the default state's enter hooks run in the next step.
     void OnEnable() override;
 
     static void Describe(TypeBuilder<Animator>& t);

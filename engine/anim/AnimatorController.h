@@ -56,9 +56,11 @@ struct AnimatorTransition {
 
 // One state of a controller.
 struct AnimatorState {
+    // The authored name, exactly as game code and hooks use it.
     std::string name;
     // Null for a state without a clip (it lasts 1 s and drives nothing).
     const AnimationClip* clip = nullptr;
+    // Plays the clip over and over; otherwise it holds its last frame.
     bool loop = false;
     // Multiplies the clip's rate; at least 0.
     float speed = 1;
@@ -69,7 +71,7 @@ struct AnimatorState {
     // Placeholder art shown while the state plays: a sprite asset link
     // ("@path", empty for none) and a colour, set on the animator's object.
     std::string sprite;
-    bool hasColor = false;
+    bool hasColor = false;  // whether `color` was authored
     Color color;
     // Indices in AnimatorController::transitions of the transitions from this state, in authored order.
     std::vector<int> transitions;
@@ -82,12 +84,16 @@ struct AnimatorState {
 // default state and the transitions between states.
 class AnimatorController : public Asset {
 public:
+    // Parameters in authored order; names unique.
     std::vector<AnimatorControllerParameter> parameters;
-    std::vector<AnimatorState> states;  // at least one
+    // States in authored order; at least one, names unique.
+    std::vector<AnimatorState> states;
+    // Every transition; states and anyStateTransitions index into it.
     std::vector<AnimatorTransition> transitions;
     // Indices of the any-state transitions, in authored order; they are
     // tried before the current state's own.
     std::vector<int> anyStateTransitions;
+    // Index of the state an animator starts in (and returns to when enabled again).
     int defaultState = 0;
     // Clips written inline in states.
     std::vector<std::unique_ptr<AnimationClip>> inlineClips;

@@ -22,6 +22,7 @@ public:
     // Fails unless `j` has `key`.
     static const nlohmann::json& Required(const nlohmann::json& j, std::string_view key, LoadContext& ctx,
                                           const std::string& path);
+    // The value as a text, a number, a bool, an integer or a list; fails on any other kind.
     static std::string Text(const nlohmann::json& j, LoadContext& ctx, const std::string& path);
     static float Number(const nlohmann::json& j, LoadContext& ctx, const std::string& path);
     // A number of at least `min`.

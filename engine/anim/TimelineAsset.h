@@ -33,6 +33,7 @@ struct TimelineCue {
 
 // One track: bound by its name to a scene object through the player's bindings.
 struct TimelineTrack {
+    // Unique within the timeline; the player's bindings name it.
     std::string name;
     TimelineTrackKind kind = TimelineTrackKind::Signal;
     // Activation: [start, end) intervals in seconds, ascending.
@@ -53,6 +54,7 @@ public:
 
     // Index of the track with exactly that name; -1 when none.
     int FindTrack(std::string_view name) const;
+    // The cue at a (track, cue) pair of cueOrder.
     const TimelineCue& Cue(const std::pair<int, int>& at) const {
         return tracks[static_cast<std::size_t>(at.first)].cues[static_cast<std::size_t>(at.second)];
     }

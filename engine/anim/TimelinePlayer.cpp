@@ -57,6 +57,9 @@ void TimelinePlayer::Play() {
         return;
     }
     playing_ = timeline.get();
+    for (const TimelineBinding& b : bindings)
+        if (playing_->FindTrack(b.track) < 0)
+            WarnOnce("track:" + b.track, "the timeline has no track \"" + b.track + "\" to bind");
     time_ = 0;
     nextCue_ = 0;
     ++serial_;
@@ -77,6 +80,20 @@ void TimelinePlayer::Stop() {
     for (const auto& [id, active] : restore)
         if (auto* o = dynamic_cast<GameObject*>(detail::ResolveInCurrentWorld(id)))
             if (o->activeSelf() != active) o->SetActive(active);
+}
+
+void TimelinePlayer::SceneUnloading(const Scene& scene) {
+    if (!playing_) return;
+    if (gameObject().scene() == &scene) {
+        // Putting objects back during the unload itself would switch on
+        // objects the unload has already switched off.
+        Stop();
+        return;
+    }
+    std::erase_if(restore_, [&](const std::pair<ObjectId, bool>& r) {
+        auto* o = dynamic_cast<GameObject*>(detail::ResolveInCurrentWorld(r.first));
+        return !o || o->scene() == &scene;
+    });
 }
 
 void TimelinePlayer::ApplyActivation() {

@@ -11,13 +11,16 @@
 namespace engine {
 
 class GameObject;
+class Scene;
 
 // Ties a track of the player's timeline, by name, to a scene object: the
 // object switched by an activation track, the object whose sound source an
 // audio track plays, whose animator an animation track drives, or whose
 // components receive a signal track's calls.
 struct TimelineBinding {
+    // The track's authored name.
     std::string track;
+    // The object the track acts on.
     Ref<GameObject> target;
     static void Describe(TypeBuilder<TimelineBinding>& t);
 };
@@ -32,9 +35,11 @@ enum class TimelineState { Stopped, Playing };
 // when the player stops. It stops by itself at the timeline's end.
 class TimelinePlayer : public Component {
 public:
+    // The timeline played.
     AssetRef<TimelineAsset> timeline;
     // Plays from the start each time the component is enabled; disabling always stops.
     bool playOnEnable = true;
+    // The objects of the timeline's tracks, by track name.
     std::vector<TimelineBinding> bindings;
 
     // Starts from the beginning when stopped; nothing while playing.
@@ -47,6 +52,10 @@ public:
 
     // Advances by `deltaTime` seconds of game time (the animation module calls this).
     void Advance(float deltaTime);
+    // `scene` is about to be unloaded: a player in it stops now, while every
+    // object still stands, and a player elsewhere forgets the objects of it
+    // it would have put back (the animation module calls this).
+    void SceneUnloading(const Scene& scene);
 
     void OnEnable() override;
     void OnDisable() override;

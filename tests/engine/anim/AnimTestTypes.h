@@ -25,12 +25,16 @@ inline void Note(const std::string& what) {
     if (g_log) g_log->push_back(std::to_string(engine::World::Current()->time().frameCount) + " " + what);
 }
 
-// Notes the states it is told of as "enter <state>" / "exit <state>".
+// Notes the states it is told of as "enter <state>" / "exit <state>";
+// with `countEntries`, entries as "enter <state> #<n>" counted by this instance.
 class RecordingHook : public engine::StateHook {
 public:
     std::string label;  // prefixes the notes when set
+    bool countEntries = false;
+    int entries = 0;
     void OnStateEnter(engine::Animator&, const engine::AnimatorStateInfo& info, int) override {
-        Note(label + "enter " + std::string(info.name));
+        ++entries;
+        Note(label + "enter " + std::string(info.name) + (countEntries ? " #" + std::to_string(entries) : ""));
     }
     void OnStateExit(engine::Animator&, const engine::AnimatorStateInfo& info, int) override {
         Note(label + "exit " + std::string(info.name));
@@ -38,6 +42,7 @@ public:
     static void Describe(engine::TypeBuilder<RecordingHook>& t) {
         t.Base<engine::StateHook>();
         t.Field("label", &RecordingHook::label);
+        t.Field("countEntries", &RecordingHook::countEntries);
     }
 };
 
@@ -71,6 +76,14 @@ public:
         t.Method("Count", &Receiver::Count);
         t.Method("Amount", &Receiver::Amount);
     }
+};
+
+// Notes its lifecycle as "<object> enable|disable|destroy".
+class LifeNotes : public engine::Component {
+public:
+    void OnEnable() override { Note(gameObject().name + " enable"); }
+    void OnDisable() override { Note(gameObject().name + " disable"); }
+    void OnDestroy() override { Note(gameObject().name + " destroy"); }
 };
 
 inline void RegisterTestTypes(engine::World& world) {

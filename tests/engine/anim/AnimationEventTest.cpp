@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include "engine/anim/Animator.h"
+#include "engine/assets/Instantiate.h"
 #include "engine/core/GameObject.h"
 #include "tests/engine/anim/AnimTestTypes.h"
 #include "tests/support/TestWorld.h"
@@ -44,7 +45,7 @@ TEST_F(AnimationEventTest, ALongFrameFiresEveryPassOfALoopInTimeOrder) {
 TEST_F(AnimationEventTest, AClipThatDoesNotLoopFiresEachEventOnceIncludingOneAtItsEnd) {
     actor->Play("Once");
     LongFrame(0.3);
-    EXPECT_EQ(WithoutFrames(log), (Notes{"enter Once", "Say begin", "Ping"}));
+    EXPECT_EQ(WithoutFrames(log), (Notes{"enter Once #1", "Say begin", "Ping"}));
     log.clear();
     LongFrame(0.3);
     LongFrame(0.3);
@@ -57,14 +58,22 @@ TEST_F(AnimationEventTest, PlayOfTheStatePlayingRestartsItAndFiresItsEventsAgain
     log.clear();
     actor->Play("Once");
     world.Step(20);
-    EXPECT_EQ(WithoutFrames(log), (Notes{"exit Once", "enter Once", "Say begin", "Ping"}));
+    EXPECT_EQ(WithoutFrames(log), (Notes{"exit Once", "enter Once #2", "Say begin", "Ping"}));
 }
 
 TEST_F(AnimationEventTest, EveryComponentWithTheMethodIsCalled) {
     actor->gameObject().AddComponent<anim_test::Receiver>();
     actor->Play("Once");
     LongFrame(0.1);
-    EXPECT_EQ(WithoutFrames(log), (Notes{"enter Once", "Say begin", "Say begin"}));
+    EXPECT_EQ(WithoutFrames(log), (Notes{"enter Once #1", "Say begin", "Say begin"}));
+}
+
+TEST_F(AnimationEventTest, EachAnimatorHasItsOwnCopyOfTheAuthoredHooks) {
+    GameObject* copy = Instantiate(actor->gameObject());
+    actor->Play("Once");
+    copy->GetComponent<Animator>()->Play("Once");
+    LongFrame(0.1);
+    EXPECT_EQ(WithoutFrames(log), (Notes{"enter Once #1", "Say begin", "enter Once #1", "Say begin"}));
 }
 
 TEST_F(AnimationEventTest, AnEventNoComponentHasWarnsOnce) {

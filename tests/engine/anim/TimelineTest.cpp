@@ -99,4 +99,22 @@ TEST_F(TimelineTest, EnablingAgainPlaysFromTheStartAndPlayWhilePlayingChangesNot
     EXPECT_EQ(Count("Ping"), 2);
 }
 
+TEST_F(TimelineTest, AnUnloadingSceneGetsItsObjectsBackBeforeItsTeardownStarts) {
+    // An object ahead of the player, switched off by the timeline, when the scene goes.
+    GameObject* lamp = GameObject::Create("Lamp");
+    lamp->AddComponent<anim_test::LifeNotes>();
+    lamp->transform().SetAsFirstSibling();
+    player->SetEnabled(false);
+    player->bindings[0].target = lamp;
+    player->SetEnabled(true);
+    At(0.2);
+    ASSERT_FALSE(lamp->activeSelf());
+    log.clear();
+    world.LoadFixtureScene("anim-events");
+    Notes lampNotes;
+    for (const std::string& l : WithoutFrames(log))
+        if (l.starts_with("Lamp ")) lampNotes.push_back(l);
+    EXPECT_EQ(lampNotes, (Notes{"Lamp enable", "Lamp disable", "Lamp destroy"}));
+}
+
 }  // namespace
