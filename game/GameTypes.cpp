@@ -33,6 +33,7 @@
 #include "game/player/PlayerController.h"
 #include "game/player/PlayerMovementInPc.h"
 #include "game/player/RespawnPoints.h"
+#include "game/player/SaveAndLoadNextScene.h"
 #include "game/player/SceneInitializer.h"
 #include "game/player/ZedidDeathRetry.h"
 

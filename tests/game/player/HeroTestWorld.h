@@ -61,6 +61,7 @@ public:
         return engine::Instantiate(*p, at, engine::Quaternion::identity());
     }
 
+    engine::World* operator->() { return &world.world(); }
     game::PlayerController* Hero() { return engine::FindFirst<game::PlayerController>(); }
     engine::InputModule& input() { return *engine::InputModule::Current(); }
 
