@@ -23,6 +23,10 @@
 #include "game/core/InventoryUIController.h"
 #include "game/core/PendulumStage.h"
 #include "game/core/RitualRiddleStates.h"
+#include "game/frontend/InBetweenScene.h"
+#include "game/frontend/MainMenuController.h"
+#include "game/frontend/SpindrelVideoPlayerController.h"
+#include "game/frontend/UserAgreementController.h"
 #include "game/player/BlockMovementController.h"
 #include "game/player/CameraBoundaries.h"
 #include "game/player/CameraController.h"
@@ -87,6 +91,11 @@ void RegisterGameTypes(engine::Registry& registry) {
     registry.Add<SceneInitializer>("SceneInitializer");
 
     // frontend/
+    registry.Add<SpindrelVideoPlayerController>("SpindrelVideoPlayerController");
+    registry.Add<InBetweenScene>("InBetweenScene");
+    registry.Add<UserAgreementController>("UserAgreementController");
+    registry.Add<MainMenuController>("MainMenuController");
+    registry.Add<SaveAndLoadNextScene>("SaveAndLoadNextScene");
 }
 
 }  // namespace game
