@@ -21,6 +21,7 @@
 #include "game/core/InventoryDocumentBuilder.h"
 #include "game/core/InventoryItem.h"
 #include "game/core/InventoryUIController.h"
+#include "game/core/ManualSaveGame.h"
 #include "game/core/PendulumStage.h"
 #include "game/core/RitualRiddleStates.h"
 #include "game/frontend/InBetweenScene.h"
@@ -71,6 +72,7 @@ void RegisterGameTypes(engine::Registry& registry) {
     registry.Add<GameDataController>("GameDataController");
     registry.Add<InventoryDocumentBuilder>("InventoryDocumentBuilder");
     registry.Add<InventoryUIController>("InventoryUIController");
+    registry.Add<ManualSaveGame>("ManualSaveGame");
 
     // services/
 
