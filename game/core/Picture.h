@@ -1,13 +1,12 @@
 #pragma once
 
-#include "engine/assets/Asset.h"
 #include "engine/assets/AssetRef.h"
+#include "engine/render/Sprite.h"
 
 namespace game {
 
 // A picture shown by the inventory, the documents and the gallery: a link to
-// an image asset. Kept as a plain asset link until the renderer has its own
-// sprite type, so every picture field changes in this one place.
-using Picture = engine::AssetRef<engine::Asset>;
+// a sprite asset ("@sprites/...").
+using Picture = engine::AssetRef<engine::Sprite>;
 
 }  // namespace game
