@@ -6,6 +6,7 @@
 #include "engine/platform/PlatformSetup.h"
 #include "engine/reflect/Registry.h"
 #include "engine/render/Camera.h"
+#include "engine/ui/UiSetup.h"
 
 namespace engine {
 
@@ -14,6 +15,7 @@ void RegisterEngineTypes(Registry& r) {
     RegisterAnimationTypes(r);
     RegisterAudioTypes(r);
     RegisterPlatformTypes(r);
+    RegisterRenderAndUiTypes(r);
     // Each module adds its registration call here as it lands.
 }
 
@@ -23,6 +25,7 @@ void InstallStandardModules(World& world, const EngineConfig& config) {
     InstallAnimation(world);
     InstallAudio(world, config.headless);
     InstallPlatform(world, config.headless);
+    InstallRenderAndUi(world, config);
 }
 
 }  // namespace engine

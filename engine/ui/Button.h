@@ -1,0 +1,18 @@
+#pragma once
+
+#include "engine/reflect/EventList.h"
+#include "engine/ui/Selectable.h"
+
+namespace engine {
+
+// A button: a click while interactable runs its click list.
+class Button : public Selectable, public IPointerClickHandler {
+public:
+    EventList<> onClick;
+
+    void OnPointerClick(PointerEventData&) override;
+
+    static void Describe(TypeBuilder<Button>& t);
+};
+
+}  // namespace engine
