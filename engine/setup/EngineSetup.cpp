@@ -4,6 +4,7 @@
 #include "engine/audio/AudioSetup.h"
 #include "engine/core/World.h"
 #include "engine/platform/PlatformSetup.h"
+#include "engine/physics/PhysicsSetup.h"
 #include "engine/reflect/Registry.h"
 #include "engine/render/Camera.h"
 #include "engine/ui/UiSetup.h"
@@ -12,6 +13,7 @@ namespace engine {
 
 void RegisterEngineTypes(Registry& r) {
     r.Add<Camera>("Camera");
+    RegisterInputAndPhysicsTypes(r);
     RegisterAnimationTypes(r);
     RegisterAudioTypes(r);
     RegisterPlatformTypes(r);
@@ -22,6 +24,7 @@ void RegisterEngineTypes(Registry& r) {
 void InstallStandardModules(World& world, const EngineConfig& config) {
     RegisterEngineTypes(world.registry());
     // Each module adds its install call here as it lands, in frame-order sequence.
+    InstallInputAndPhysics(world, config.inputFile);
     InstallAnimation(world);
     InstallAudio(world, config.headless);
     InstallPlatform(world, config.headless);
