@@ -41,6 +41,35 @@
 #include "game/player/SaveAndLoadNextScene.h"
 #include "game/player/SceneInitializer.h"
 #include "game/player/ZedidDeathRetry.h"
+#include "game/services/AnimationAudioPlayer.h"
+#include "game/services/AudioData.h"
+#include "game/services/AudioManager.h"
+#include "game/services/BezierFollow.h"
+#include "game/services/CameraRespawnPoint.h"
+#include "game/services/CameraShake.h"
+#include "game/services/CinematicBoxController.h"
+#include "game/services/CinematicCameraController.h"
+#include "game/services/CommonCanvasEvents.h"
+#include "game/services/DontDestroyAudio.h"
+#include "game/services/Example.h"
+#include "game/services/FadeInOutController.h"
+#include "game/services/FadeTest.h"
+#include "game/services/FadingSystemSimple.h"
+#include "game/services/ImageAspectRatioFitter.h"
+#include "game/services/ImageContentFitter.h"
+#include "game/services/LightFlicker.h"
+#include "game/services/LoadSceneSignal.h"
+#include "game/services/NotificationAsset.h"
+#include "game/services/NotificationManager.h"
+#include "game/services/ParallaxLayer.h"
+#include "game/services/PlayAudioAfterDeactivation.h"
+#include "game/services/PopUpIconMode.h"
+#include "game/services/Route.h"
+#include "game/services/SimplePlayAudioViaCode.h"
+#include "game/services/SpriteScaler.h"
+#include "game/services/UIRectTransformScaler.h"
+#include "game/services/UIScaler.h"
+#include "game/services/VolumeControl.h"
 
 namespace game {
 
@@ -75,6 +104,35 @@ void RegisterGameTypes(engine::Registry& registry) {
     registry.Add<ManualSaveGame>("ManualSaveGame");
 
     // services/
+    registry.Add<FadingSystemSimple>("FadingSystemSimple");
+    registry.Add<FadeInOutController>("FadeInOutController");
+    registry.Add<FadeTest>("FadeTest");
+    registry.Add<CinematicBoxController>("CinematicBoxController");
+    registry.Add<CameraShake>("CameraShake");
+    registry.Add<CameraRespawnPoint>("CameraRespawnPoint");
+    registry.Add<CinematicCameraController>("CinematicCameraController");
+    registry.Add<ParallaxLayer>("ParallaxLayer");
+    registry.Add<LightFlicker>("LightFlicker");
+    registry.Add<Route>("Route");
+    registry.Add<BezierFollow>("BezierFollow");
+    registry.Add<AudioData>("AudioData");
+    registry.Add<AudioManager>("AudioManager");
+    registry.Add<VolumeControl>("VolumeControl");
+    registry.Add<DontDestroyAudio>("DontDestroyAudio");
+    registry.Add<PlayAudioAfterDeactivation>("PlayAudioAfterDeactivation");
+    registry.Add<AnimationAudioPlayer>("AnimationAudioPlayer");
+    registry.Add<SimplePlayAudioViaCode>("SimplePlayAudioViaCode");
+    registry.Add<CommonCanvasEvents>("CommonCanvasEvents");
+    registry.Add<LoadSceneSignal>("LoadSceneSignal");
+    registry.Add<ImageAspectRatioFitter>("ImageAspectRatioFitter");
+    registry.Add<ImageContentFitter>("ImageContentFitter");
+    registry.Add<SpriteScaler>("SpriteScaler");
+    registry.Add<UIRectTransformScaler>("UIRectTransformScaler");
+    registry.Add<UIScaler>("UIScaler");
+    registry.Enum<PopUpIconMode>("PopUpIconMode", {{"noIcon", PopUpIconMode::noIcon}, {"success", PopUpIconMode::success}, {"failed", PopUpIconMode::failed}});
+    registry.Add<NotificationAsset>("NotificationAsset");
+    registry.Add<NotificationManager>("NotificationManager");
+    registry.Add<Example>("Example");
 
     // player/
     registry.Enum<PlayerStatus>("PlayerStatus", {{"idle", PlayerStatus::idle}, {"walk", PlayerStatus::walk}, {"run", PlayerStatus::run}, {"noEnergy", PlayerStatus::noEnergy}, {"jump", PlayerStatus::jump}, {"qte", PlayerStatus::qte}, {"grab", PlayerStatus::grab}, {"aim", PlayerStatus::aim}, {"idle_random", PlayerStatus::idle_random}});
