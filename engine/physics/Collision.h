@@ -40,6 +40,7 @@ public:
     // The other collider's object and transform.
     GameObject& gameObject() const;
     Transform& transform() const;
+    // How many contact points there are.
     int contactCount() const { return static_cast<int>(contacts.size()); }
 };
 

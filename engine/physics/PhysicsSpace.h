@@ -63,7 +63,6 @@ public:
     std::vector<Collider*> OverlapPointAll(Vector2 point, LayerMask mask);
     std::vector<Collider*> OverlapCircleAll(Vector2 center, float radius, LayerMask mask);
 
-    std::size_t colliderCount() const { return colliders_.size(); }
 
 private:
     struct Pair {
