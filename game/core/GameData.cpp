@@ -250,6 +250,7 @@ void GameData::Describe(TypeBuilder<GameData>& t) {
     t.Field("pendulumStage", &GameData::pendulumStage);
     t.Field("ToyNumberInDrawer", &GameData::ToyNumberInDrawer);
     t.Field("MiniGameTopScore", &GameData::MiniGameTopScore);
+    t.Field("audioClips", &GameData::audioClips);
     t.Field("ritualRiddleStates", &GameData::ritualRiddleStates);
     t.Field("statueCurrentPattern", &GameData::statueCurrentPattern);
     t.Field("rotateHeadsCurrentPattern", &GameData::rotateHeadsCurrentPattern);

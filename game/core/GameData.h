@@ -80,6 +80,10 @@ public:
     int ToyNumberInDrawer = 0;
     // Best score of the mini game (not saved).
     int MiniGameTopScore = 0;
+    // The audio catalogue (an AudioData asset: mixer groups, shared clips
+    // and their volumes). Held as a plain asset link so the game state does
+    // not depend on the audio services; they read it by name.
+    engine::AssetRef<engine::Asset> audioClips;
     // Candle ritual progress.
     RitualRiddleStates ritualRiddleStates;
     // Statue index on each of the four statue sockets, -1 for none.
