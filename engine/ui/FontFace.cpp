@@ -15,6 +15,9 @@ namespace engine {
 namespace {
 constexpr int kPageSize = 1024;
 constexpr int kMaxPixelSize = 512;
+// Text drawn at ever new sizes (a zoom animation) would otherwise grow the
+// atlas without end.
+constexpr std::size_t kPageBudget = 8;
 }  // namespace
 
 std::unique_ptr<FontFace> FontFace::Open(const std::filesystem::path& file, bool syntheticBold, std::string& error) {
@@ -71,7 +74,14 @@ void FontFace::NewPage() {
     shelfX_ = shelfY_ = shelfHeight_ = 0;
 }
 
-const GlyphBitmap& FontFace::Glyph(std::uint32_t glyphId, int pixelSize) {
+const GlyphBitmap& FontFace::Glyph(std::uint32_t glyphId, int pixelSize, std::uint64_t drawSerial) {
+    if (drawSerial != lastSerial_) {
+        lastSerial_ = drawSerial;
+        if (pages_.size() > kPageBudget) {
+            glyphs_.clear();
+            pages_.clear();
+        }
+    }
     pixelSize = std::clamp(pixelSize, 1, kMaxPixelSize);
     const std::uint64_t key = (static_cast<std::uint64_t>(glyphId) << 16) | static_cast<std::uint64_t>(pixelSize);
     if (auto it = glyphs_.find(key); it != glyphs_.end()) return it->second;

@@ -46,8 +46,13 @@ public:
     float ascender() const { return ascender_; }
     float descender() const { return descender_; }
     float lineGap() const { return lineGap_; }
-    // The glyph drawn at `pixelSize` pixels per em; empty (no page) for blank glyphs.
-    const GlyphBitmap& Glyph(std::uint32_t glyphId, int pixelSize);
+    // The glyph drawn at `pixelSize` pixels per em; empty (no page) for blank
+    // glyphs. `drawSerial` names the draw asking: the atlas is only ever
+    // emptied (when it has grown past its budget) as a new draw begins, so
+    // the pages a draw refers to stay valid until it is done.
+    const GlyphBitmap& Glyph(std::uint32_t glyphId, int pixelSize, std::uint64_t drawSerial = 0);
+    // Atlas pages in use (each 1024 x 1024 bytes).
+    std::size_t pageCount() const { return pages_.size(); }
     // The glyph a code point maps to without shaping (0 when missing).
     std::uint32_t GlyphIndex(char32_t codepoint) const;
 
@@ -73,6 +78,7 @@ private:
     int shelfX_ = 0;
     int shelfY_ = 0;
     int shelfHeight_ = 0;
+    std::uint64_t lastSerial_ = 0;
 };
 
 }  // namespace engine

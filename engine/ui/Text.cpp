@@ -122,7 +122,7 @@ void Text::Draw(UiDrawContext& ctx) {
         if (g.charIndex >= maxVisibleCharacters || g.size <= 0) continue;
         const int pixelSize = static_cast<int>(std::lround(g.size * pixelsPerUnit));
         if (pixelSize < 1) continue;
-        const GlyphBitmap& bm = (g.bold ? face->bold() : face->regular()).Glyph(g.glyph, pixelSize);
+        const GlyphBitmap& bm = (g.bold ? face->bold() : face->regular()).Glyph(g.glyph, pixelSize, ctx.drawSerial);
         if (!bm.page) continue;
         Color c = g.hasColor ? Color{g.color.r, g.color.g, g.color.b, g.color.a * color.a} : color;
         c = {c.r * tint.r, c.g * tint.g, c.b * tint.b, c.a * tint.a};

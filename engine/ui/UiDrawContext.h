@@ -36,6 +36,8 @@ struct UiDrawContext {
     float alpha = 1;
     bool clipped = false;
     PixelRect clip;
+    // Which draw this is (glyph atlases are only emptied between draws).
+    std::uint64_t drawSerial = 0;
 
     Vector2 ToRaster(const Vector3& world) const;
     LocalToRaster MapOf(const RectTransform& rt) const;

@@ -20,7 +20,10 @@ UiModule::UiModule(World& world) : world_(world) {}
 
 void UiModule::OnRender(World&) { UpdateLayout(); }
 
-void UiModule::PrepareFrame(World&) { UpdateLayout(); }
+void UiModule::PrepareFrame(World&) {
+    ++drawSerial_;
+    UpdateLayout();
+}
 
 std::vector<Canvas*> UiModule::RootCanvases() const {
     std::vector<Canvas*> out;
@@ -50,6 +53,7 @@ void UiModule::CollectCameraDraws(World&, const Camera& camera, const CameraView
         ctx.view = &view;
         ctx.screenHeight = view.height;
         ctx.list = &list;
+        ctx.drawSerial = drawSerial_;
         DrawCanvasTree(*canvas, ctx);
     }
 }
@@ -62,6 +66,7 @@ void UiModule::CollectOverlayDraws(World&, int, int height, DrawList& list) {
         ctx.canvas = canvas;
         ctx.screenHeight = height;
         ctx.list = &list;
+        ctx.drawSerial = drawSerial_;
         DrawCanvasTree(*canvas, ctx);
     }
 }

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <cstdint>
 #include <vector>
 
 #include "engine/core/WorldModule.h"
@@ -39,6 +40,7 @@ public:
 private:
     World& world_;
     long layoutFrame_ = -1;
+    std::uint64_t drawSerial_ = 0;
 };
 
 }  // namespace engine

@@ -193,6 +193,28 @@ TEST_F(TextTest, TheVisibleCountHidesGlyphsOfATextShapedOnce) {
     EXPECT_EQ(text->layoutCount(), layouts + 1);
 }
 
+TEST_F(TextTest, TextDrawnAtEverNewSizesKeepsTheGlyphAtlasWithinItsBudget) {
+    GameObject* canvas = MakeCanvas(world);
+    Text* text = MakeBox(world, "Label", canvas, 0, 0, 1200, 700)->AddComponent<Text>();
+    text->SetText("ابپتثجچحخدذرزژسشصضطظعغفقکگلمنوهی abcdefghijklmnopqrstuvwxyz");
+    text->wrap = false;
+    DrawList list;
+    for (int step = 0; step < 60; ++step) {
+        // A zoom: the canvas scale changes, so every draw asks for a new pixel size.
+        canvas->GetComponent<Canvas>()->scaleFactor = 1 + step * 0.1f;
+        canvas->GetComponent<Canvas>()->UpdateRootRect();
+        list.Clear();
+        UiDrawContext ctx;
+        ctx.canvas = canvas->GetComponent<Canvas>();
+        ctx.screenHeight = 720;
+        ctx.list = &list;
+        ctx.drawSerial = static_cast<std::uint64_t>(step + 1);
+        text->Draw(ctx);
+        EXPECT_GT(list.quads.size(), 40u);
+        EXPECT_LE(font->regular().pageCount(), 9u);
+    }
+}
+
 TEST_F(TextTest, FontFilesThatAreMissingFailTheLoadWithFileAndPath) {
     std::filesystem::path dir = world.dataFolder() / "content";
     std::filesystem::create_directories(dir / "fonts");
