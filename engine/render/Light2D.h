@@ -19,6 +19,7 @@ enum class Light2DType {
 class Light2D : public Component {
 public:
     Light2DType lightType = Light2DType::Point;
+    // The light's colour (its alpha is not used).
     Color color = Color::white();
     // Multiplies the colour; 0 adds no light.
     float intensity = 1;

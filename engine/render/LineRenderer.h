@@ -15,7 +15,9 @@ public:
     std::vector<Vector3> positions;
     // Thickness in world units.
     float width = 0.1f;
+    // The line's colour and alpha.
     Color color = Color::white();
+    // Off: the points are in the object's local space and move with it.
     bool useWorldSpace = true;
 
     int positionCount() const { return static_cast<int>(positions.size()); }

@@ -13,6 +13,7 @@ template <class T> class TypeBuilder;
 // One named float of a material ("_fade").
 struct MaterialFloat {
     std::string name;
+    // The value, in whatever unit the parameter means.
     float value = 0;
 
     static void Describe(TypeBuilder<MaterialFloat>& t);
@@ -23,8 +24,10 @@ struct MaterialFloat {
 // 1 shows); other names are kept for game code and animation.
 class Material : public Asset {
 public:
+    // The parameters, each name once.
     std::vector<MaterialFloat> floats;
 
+    // Whether the material has a float of that name.
     bool HasProperty(std::string_view name) const;
     // The value, or 0 when the material has no such float.
     float GetFloat(std::string_view name) const;

@@ -26,6 +26,7 @@ struct LiftGammaGain {
 // (`*.asset.json` of type "VolumeProfile").
 class VolumeProfile : public Asset {
 public:
+    // The colour grading of the profile.
     LiftGammaGain liftGammaGain;
 
     // The lift/gamma/gain override (every profile carries one; neutral unless authored).
@@ -39,9 +40,11 @@ public:
 // order on a tie); its effect is blended in by weight.
 class PostProcessVolume : public Component {
 public:
+    // The overrides it applies; a volume without one does nothing.
     AssetRef<VolumeProfile> profile;
     // 0 (no effect) to 1 (full effect).
     float weight = 1;
+    // The highest wins.
     float priority = 0;
 
     static void Describe(TypeBuilder<PostProcessVolume>& t);

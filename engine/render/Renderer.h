@@ -28,6 +28,7 @@ public:
 
     // A float parameter: this renderer's own, else its material's, else 0.
     float GetFloat(std::string_view name) const;
+    // Whether this renderer or its material has a float of that name.
     bool HasFloat(std::string_view name) const;
     // Sets this renderer's own value (the shared material stays as it is).
     void SetFloat(std::string_view name, float value);

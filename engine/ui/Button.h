@@ -8,6 +8,7 @@ namespace engine {
 // A button: a click while interactable runs its click list.
 class Button : public Selectable, public IPointerClickHandler {
 public:
+    // Runs on a click (press and release on the button without a drag).
     EventList<> onClick;
 
     void OnPointerClick(PointerEventData&) override;

@@ -86,7 +86,6 @@ void Canvas::UpdateRootRect() {
         rt->SetAnchorMin({0, 0});
         rt->SetAnchorMax({0, 0});
         rt->SetSizeDelta({w / scale, h / scale});
-        rt->Refresh();
     }
 }
 

@@ -30,6 +30,7 @@ enum class CanvasScaleMode {
 // canvas is part of that canvas.
 class Canvas : public Component {
 public:
+    // Overlay (screen pixels) or camera (in a camera's image).
     CanvasRenderMode renderMode = CanvasRenderMode::ScreenSpaceOverlay;
     // The camera of a camera canvas; without one the canvas draws as an overlay.
     Ref<Camera> worldCamera;
@@ -39,6 +40,7 @@ public:
     // the world renderers by layer and order.
     int sortingLayer = 0;
     int sortingOrder = 0;
+    // How scaleFactor is found.
     CanvasScaleMode uiScaleMode = CanvasScaleMode::ConstantPixelSize;
     // Screen pixels per canvas unit; set by the scaler in ScaleWithScreenSize mode.
     float scaleFactor = 1;

@@ -11,8 +11,11 @@ class CanvasGroup : public Component {
 public:
     // 0..1, multiplies the alpha of everything below.
     float alpha = 1;
+    // Off: selectables below take no input and show their disabled tint.
     bool interactable = true;
+    // Off: pointer raycasts pass through everything below (a dragged item over drop targets).
     bool blocksRaycasts = true;
+    // On: the groups above this one are not combined with it.
     bool ignoreParentGroups = false;
 
     static void Describe(TypeBuilder<CanvasGroup>& t);

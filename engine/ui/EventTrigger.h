@@ -22,7 +22,9 @@ enum class EventTriggerType {
 
 // One pointer event and the calls it runs.
 struct EventTriggerEntry {
+    // The pointer event that runs the calls.
     EventTriggerType eventID = EventTriggerType::PointerClick;
+    // The calls (and run-time listeners).
     EventList<> callback;
 
     static void Describe(TypeBuilder<EventTriggerEntry>& t);
@@ -40,6 +42,7 @@ class EventTrigger : public Component,
                      public IEndDragHandler,
                      public IDropHandler {
 public:
+    // The events listened to, each with its calls; several entries may name one event.
     std::vector<EventTriggerEntry> triggers;
 
     void OnPointerEnter(PointerEventData&) override { Run(EventTriggerType::PointerEnter); }

@@ -14,6 +14,7 @@ struct UiDrawContext;
 // element with `raycastTarget` under the pointer.
 class Graphic : public Component {
 public:
+    // Multiplies the element's sprite or text colour; alpha 0 is invisible.
     Color color = Color::white();
     // Whether pointer raycasts can hit it.
     bool raycastTarget = true;

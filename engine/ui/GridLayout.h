@@ -12,10 +12,15 @@ enum class GridConstraint { Flexible = 0, FixedColumnCount = 1, FixedRowCount = 
 // from the start corner.
 class GridLayout : public LayoutGroup {
 public:
+    // Every child's size, in the layout's units.
     Vector2 cellSize{100, 100};
+    // Gaps between columns (x) and rows (y).
     Vector2 spacing;
+    // The corner the first child takes.
     GridCorner startCorner = GridCorner::UpperLeft;
+    // Horizontal fills rows first, vertical columns first.
     GridAxis startAxis = GridAxis::Horizontal;
+    // Flexible fits as many cells as the width (or height) takes.
     GridConstraint constraint = GridConstraint::Flexible;
     // Columns or rows for the fixed constraints (at least 1).
     int constraintCount = 2;

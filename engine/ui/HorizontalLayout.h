@@ -8,6 +8,7 @@ namespace engine {
 // when reversed), `spacing` apart.
 class HorizontalLayout : public LayoutGroup {
 public:
+    // The gap between neighbours, in the layout's units.
     float spacing = 0;
     // Whether the layout sets the children's widths and heights.
     bool childControlWidth = false;
@@ -15,6 +16,7 @@ public:
     // Whether the children (or their cells) share out the free space.
     bool childForceExpandWidth = true;
     bool childForceExpandHeight = true;
+    // Places the last child first.
     bool reverseArrangement = false;
 
     void Apply() override;

@@ -26,7 +26,9 @@ class Image : public Graphic {
 public:
     // Empty draws a plain rectangle of the colour.
     AssetRef<Sprite> sprite;
+    // Simple shows the whole sprite, Filled the part `fillAmount` gives.
     ImageType type = ImageType::Simple;
+    // How a filled image grows (Filled).
     FillMethod fillMethod = FillMethod::Horizontal;
     // Where a fill starts: horizontal 0 left, 1 right; vertical 0 bottom,
     // 1 top; radial 0 bottom, 1 left, 2 top, 3 right (clockwise quarter turns).

@@ -17,6 +17,7 @@ struct RectOffset {
     int right = 0;
     int top = 0;
     int bottom = 0;
+    // left + right, and top + bottom.
     int horizontal() const { return left + right; }
     int vertical() const { return top + bottom; }
 
@@ -28,7 +29,9 @@ struct RectOffset {
 // example while a child is dragged) it leaves the children where they are.
 class LayoutGroup : public Component {
 public:
+    // Space kept free inside the rectangle.
     RectOffset padding;
+    // Where the children sit when they need less room than there is.
     TextAnchor childAlignment = TextAnchor::UpperLeft;
 
     // Places the children in the object's rectangle.

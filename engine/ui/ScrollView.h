@@ -29,11 +29,14 @@ enum class ScrollMovement {
 // raise nothing.
 class ScrollView : public Component, public IBeginDragHandler, public IDragHandler, public IEndDragHandler {
 public:
+    // What moves: a child of the viewport, usually larger than it.
     Ref<RectTransform> content;
     // The visible area; empty means this object's rectangle.
     Ref<RectTransform> viewport;
+    // The axes the content may move along.
     bool horizontal = true;
     bool vertical = true;
+    // What happens at the content's edges.
     ScrollMovement movementType = ScrollMovement::Elastic;
     // Seconds the elastic spring-back takes.
     float elasticity = 0.1f;
@@ -41,14 +44,17 @@ public:
     bool inertia = true;
     // Fraction of the glide speed kept after one second.
     float decelerationRate = 0.135f;
+    // Bars that show and move the position; each may be empty.
     Ref<Scrollbar> horizontalScrollbar;
     Ref<Scrollbar> verticalScrollbar;
     // Raised with the normalized position.
     EventList<Vector2> onValueChanged;
 
+    // Where the content is, 0..1 per axis.
     Vector2 normalizedPosition() const;
     // Moves the content; raises nothing.
     void SetNormalizedPosition(Vector2 v);
+    // One axis of the position; setting moves the content and raises nothing.
     float horizontalNormalizedPosition() const { return normalizedPosition().x; }
     void SetHorizontalNormalizedPosition(float v);
     float verticalNormalizedPosition() const { return normalizedPosition().y; }

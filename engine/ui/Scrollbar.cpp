@@ -54,6 +54,7 @@ void Scrollbar::SetSize(float v) {
 }
 
 void Scrollbar::OnCreated() {
+    Selectable::OnCreated();
     value_ = Clamp(value_);
     size_ = std::clamp(size_, 0.0f, 1.0f);
     UpdateVisuals();

@@ -18,14 +18,19 @@ enum class ScrollbarDirection { LeftToRight = 0, RightToLeft = 1, BottomToTop = 
 // real change of an enabled scroll bar.
 class Scrollbar : public Selectable, public IBeginDragHandler, public IDragHandler {
 public:
+    // The handle; its parent is the track it moves along.
     Ref<RectTransform> handleRect;
+    // Which end of the track value 0 is at.
     ScrollbarDirection direction = ScrollbarDirection::LeftToRight;
     // More than 1: the value snaps to that many evenly spaced steps.
     int numberOfSteps = 0;
+    // Raised with the new value.
     EventList<float> onValueChanged;
 
+    // 0..1 along the track; setting clamps and snaps to the steps.
     float value() const { return value_; }
     void SetValue(float v);
+    // Sets the value without raising onValueChanged (nor moving a linked view).
     void SetValueWithoutNotify(float v);
     float size() const { return size_; }
     // 0..1 of the track the handle covers.

@@ -48,12 +48,17 @@ void Selectable::OnPointerUp(PointerEventData&) {
     UpdateTint();
 }
 
+void Selectable::OnCreated() {
+    if (!targetGraphic) targetGraphic = gameObject().GetComponent<Graphic>();
+}
+
 void Selectable::OnEnable() { UpdateTint(); }
 
+// A switched-off widget leaves its graphic untinted.
 void Selectable::OnDisable() {
     hovered_ = 0;
     pressed_ = 0;
-    UpdateTint();
+    if (Graphic* target = targetGraphic.get()) target->SetTransitionTint(Color::white());
 }
 
 // The interactable switch and canvas groups may change from anywhere; the
@@ -67,7 +72,8 @@ void Selectable::UpdateTint() {
         target->SetTransitionTint(Color::white());
         return;
     }
-    const bool usable = interactable && enabled() && GroupStateOf(gameObject()).interactable;
+    if (!enabled()) return;
+    const bool usable = interactable && GroupStateOf(gameObject()).interactable;
     target->SetTransitionTint(!usable ? disabledColor : pressed() ? pressedColor : hovered() ? highlightedColor : normalColor);
 }
 

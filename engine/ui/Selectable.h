@@ -25,9 +25,13 @@ class Selectable : public Component,
                    public IPointerDownHandler,
                    public IPointerUpHandler {
 public:
+    // Off: the widget takes no input and shows disabledColor.
     bool interactable = true;
+    // How the states show on the target graphic.
     SelectableTransition transition = SelectableTransition::ColorTint;
+    // The graphic tinted; empty takes the object's own graphic when created.
     Ref<Graphic> targetGraphic;
+    // The tint of each state: at rest, hovered, held, not interactable.
     Color normalColor = Color::white();
     Color highlightedColor{0.96f, 0.96f, 0.96f, 1};
     Color pressedColor{0.78f, 0.78f, 0.78f, 1};
@@ -35,12 +39,14 @@ public:
 
     // Enabled on an active object, interactable, and not switched off by a canvas group.
     bool IsInteractable() const;
+    // Sets `interactable` and shows its tint at once.
     void SetInteractable(bool value);
 
     void OnPointerEnter(PointerEventData&) override;
     void OnPointerExit(PointerEventData&) override;
     void OnPointerDown(PointerEventData&) override;
     void OnPointerUp(PointerEventData&) override;
+    void OnCreated() override;
     void OnEnable() override;
     void OnDisable() override;
     void OnAfterFrame() override;

@@ -15,9 +15,11 @@ enum class FitMode {
 // preferred size, its text's, or its sprite's), per axis.
 class SizeFitter : public Component {
 public:
+    // Per axis: leave the size alone or fit it to the content.
     FitMode horizontalFit = FitMode::Unconstrained;
     FitMode verticalFit = FitMode::Unconstrained;
 
+    // Sizes the rectangle now (the UI module calls it each frame while enabled).
     void Apply();
     static void Describe(TypeBuilder<SizeFitter>& t);
 };

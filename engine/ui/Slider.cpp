@@ -68,6 +68,7 @@ void Slider::SetNormalizedValue(float v) { SetValue(Mathf::Lerp(minValue_, maxVa
 
 // The authored value is brought into range silently: the first placement raises nothing.
 void Slider::OnCreated() {
+    Selectable::OnCreated();
     value_ = Clamp(value_);
     UpdateVisuals();
 }

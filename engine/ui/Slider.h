@@ -20,10 +20,12 @@ public:
     Ref<RectTransform> fillRect;
     // Placed at the value along the track.
     Ref<RectTransform> handleRect;
+    // Which end of the track the minimum is at.
     SliderDirection direction = SliderDirection::LeftToRight;
     // Raised with the new value (authored calls may pass it on or not).
     EventList<float> onValueChanged;
 
+    // The value; setting clamps (and rounds) it and raises onValueChanged on a change.
     float value() const { return value_; }
     void SetValue(float v);
     // Sets the value (clamped) without raising onValueChanged.
@@ -33,6 +35,7 @@ public:
     void SetMinValue(float v);
     float maxValue() const { return maxValue_; }
     void SetMaxValue(float v);
+    // Whether the value is rounded to whole numbers.
     bool wholeNumbers() const { return wholeNumbers_; }
     void SetWholeNumbers(bool v);
     // The value as a fraction of the range, 0..1.

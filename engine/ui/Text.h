@@ -18,10 +18,13 @@ namespace engine {
 // count (in logical order), so a typewriter never makes letters change shape.
 class Text : public Graphic {
 public:
+    // UTF-8, with tags when richText.
     std::string text;
     // Empty uses the default typeface (DejaVu Sans).
     AssetRef<Font> font;
+    // Canvas units per em.
     float fontSize = 24;
+    // Where the lines sit in the rectangle.
     TextAnchor alignment = TextAnchor::UpperLeft;
     // Reads <b>, <color=#RRGGBB>, <size=N> and <br>; off shows tags as text.
     bool richText = true;
@@ -32,6 +35,7 @@ public:
     // Characters (logical order) at or past this count are hidden; 0 hides all.
     int maxVisibleCharacters = 99999;
 
+    // Sets the text (laid out again at the next draw, ForceLayout or count).
     void SetText(std::string value) { text = std::move(value); }
     // Lays the text out now (when anything it depends on changed since the last time).
     void ForceLayout();

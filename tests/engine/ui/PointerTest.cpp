@@ -6,6 +6,7 @@
 #include "engine/render/Camera.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/CanvasGroup.h"
+#include "engine/ui/EventTrigger.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/RectMask2D.h"
 #include "engine/ui/UiGeometry.h"
@@ -134,6 +135,29 @@ TEST_F(PointerTest, TheCanvasWithTheHigherSortOrderTakesTheClick) {
     input().FeedPointerUp({640, 360});
     world.Step();
     EXPECT_EQ(events, (std::vector<std::string>{"High", "Low"}));
+}
+
+TEST_F(PointerTest, AnEventTriggerRunsTheCallsOfTheEventsItListsWhileEnabled) {
+    GameObject* canvas = MakeCanvas(world);
+    GameObject* box = MakeBox(world, "Box", canvas, 0, 0, 100, 100);
+    box->AddComponent<Image>();
+    EventTrigger* trigger = box->AddComponent<EventTrigger>();
+    for (EventTriggerType type : {EventTriggerType::PointerEnter, EventTriggerType::PointerClick}) {
+        trigger->triggers.emplace_back();
+        trigger->triggers.back().eventID = type;
+    }
+    trigger->triggers[0].callback.AddListener([this] { events.push_back("enter"); });
+    trigger->triggers[1].callback.AddListener([this] { events.push_back("click"); });
+    input().FeedPointerDown({640, 360});
+    input().FeedPointerUp({640, 360});
+    world.Step();
+    EXPECT_EQ(events, (std::vector<std::string>{"enter", "click"}));
+    trigger->SetEnabled(false);
+    input().FeedPointerMove({100, 100});
+    input().FeedPointerDown({640, 360});
+    input().FeedPointerUp({640, 360});
+    world.Step();
+    EXPECT_EQ(events.size(), 2u);
 }
 
 TEST_F(PointerTest, ADragAcrossTwoDropTargetsEntersAndLeavesThemInTurnAndDropsOnTheLast) {

@@ -68,6 +68,16 @@ TEST_F(WidgetTest, SettingASliderValueClampsAndNotifiesOnlyOnARealChange) {
     EXPECT_EQ(heard.size(), 6u);
 }
 
+TEST_F(WidgetTest, AuthoredSliderCallsTakeTheNewValueOrTheirOwn) {
+    world.LoadFixtureScene("ui-slider");
+    auto slider = [](const char* name) { return GameObject::Find(std::string("Canvas/") + name)->GetComponent<Slider>(); };
+    EXPECT_FLOAT_EQ(slider("A")->value(), 1) << "an authored value out of range is clamped silently";
+    EXPECT_FLOAT_EQ(slider("B")->value(), 0);
+    slider("A")->SetValue(0.7f);
+    EXPECT_FLOAT_EQ(slider("B")->value(), 0.7f);
+    EXPECT_FLOAT_EQ(slider("C")->value(), 0.25f);
+}
+
 TEST_F(WidgetTest, ASliderFollowsThePointerAlongItsTrackAndMovesItsFill) {
     GameObject* root = MakeBox(world, "Slider", canvas, 0, 0, 200, 20);
     root->AddComponent<Image>();
