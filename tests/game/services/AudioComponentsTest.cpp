@@ -14,6 +14,7 @@
 #include "game/core/GameData.h"
 #include "game/services/AudioData.h"
 #include "game/services/AudioManager.h"
+#include "game/services/SimplePlayAudioViaCode.h"
 #include "game/services/VolumeControl.h"
 #include "tests/support/TestWorld.h"
 
@@ -156,6 +157,20 @@ TEST(AudioDataTest, TheAuthoredCatalogueHasEveryClipAndBothMixerGroups) {
         ctx.assetPath = [](const Object&) { return std::string("@x"); };
         EXPECT_FALSE(field.write(data, ctx).is_null());
     }
+
+    // Reached through the game state, as the door sound takes its clip and group.
+    EXPECT_EQ(game::AudioData::Catalogue(), data);
+    auto* door = GameObject::Create("Gate")->AddComponent<game::SimplePlayAudioViaCode>();
+    AudioSource& sfx = *door->sfx;
+    EXPECT_EQ(sfx.clip.get(), data->garageDoorSFX.get());
+    EXPECT_EQ(sfx.outputAudioMixerGroup.get(), data->sfxMixer.get());
+    EXPECT_FALSE(sfx.playOnEnable);
+    EXPECT_FALSE(sfx.isPlaying());
+    door->PlayDoorSound();
+    EXPECT_TRUE(sfx.loop);
+    EXPECT_TRUE(sfx.isPlaying());
+    door->StopDoorSound();
+    EXPECT_FALSE(sfx.isPlaying());
 }
 
 }  // namespace
