@@ -84,9 +84,10 @@ engine::Routine SceneInitializer::LoadSceneRoutine(int buildIndex, std::string n
     ByNameCalls::Call(ByNameCalls::FindInScene("FadingSystemSimple"), "FadeOut");
     co_await engine::WaitSeconds(1);
     auto load = name.empty() ? engine::SceneManager::LoadSceneAsync(buildIndex) : engine::SceneManager::LoadSceneAsync(name);
-    // The load happens at the start of the next frame and ends this scene
-    // (and this routine) with it; the wait only covers a load that is refused.
-    if (load) co_await engine::WaitUntil([load] { return load->isDone; });
+    // The load happens at the start of the next frame and ends this scene,
+    // and this routine with it; a refused load leaves it waiting until the
+    // scene is left some other way.
+    while (!load->isDone) co_await engine::NextFrame();
 }
 
 void SceneInitializer::ShowPopUp(const std::string& text) {

@@ -107,15 +107,21 @@ TEST(PlayerBlocks, LevelEndStopsAtItsHeightAndTheBlockStopsAtAnyOther) {
             << "at " << hero->transform().position().x << ", " << hero->transform().position().y;
         const float x = hero->transform().position().x;
         EXPECT_EQ(hero->blockRightMove, row.blockedByZone);
-        if (row.blockedByZone) EXPECT_GT(x, 3 - hero->playerBoundaryThresholdX);
-        else EXPECT_NEAR(x, 3 - hero->playerBoundaryThresholdX, 0.1f);
+        if (row.blockedByZone) {
+            EXPECT_GT(x, 3 - hero->playerBoundaryThresholdX);
+        } else {
+            EXPECT_NEAR(x, 3 - hero->playerBoundaryThresholdX, 0.1f);
+        }
 
         // Walking on toward the end gets him no further than it.
         hero->RightMove();
         w.world.StepSeconds(0.5);
         EXPECT_EQ(hero->_PlayerStatus, PlayerStatus::idle);
-        if (!row.blockedByZone) EXPECT_LT(hero->transform().position().x, 3 - hero->playerBoundaryThresholdX + 0.05f);
-        else EXPECT_FLOAT_EQ(hero->transform().position().x, x);
+        if (row.blockedByZone) {
+            EXPECT_FLOAT_EQ(hero->transform().position().x, x);
+        } else {
+            EXPECT_LT(hero->transform().position().x, 3 - hero->playerBoundaryThresholdX + 0.05f);
+        }
         hero->LeftMove();
         w.world.StepSeconds(1);
         EXPECT_EQ(hero->_PlayerStatus, PlayerStatus::walk);

@@ -146,7 +146,9 @@ TEST(SceneStart, RespawnTable) {
 
         const float expectedX = row.expectedPoint < 0 ? -50 : 10.0f * static_cast<float>(row.expectedPoint + 1);
         EXPECT_FLOAT_EQ(hero->transform().position().x, expectedX);
-        if (row.expectedPoint >= 0) EXPECT_EQ(hero->IsRightFace, row.faceRight);
+        if (row.expectedPoint >= 0) {
+            EXPECT_EQ(hero->IsRightFace, row.faceRight);
+        }
         EXPECT_FLOAT_EQ(cameraObject->transform().position().x, expectedX) << "the camera is snapped in every case";
     }
 }
