@@ -9,6 +9,7 @@
 #include "engine/assets/SceneSystem.h"
 #include "engine/core/Log.h"
 #include "engine/core/World.h"
+#include "engine/input/ScriptedInput.h"
 #include "engine/reflect/LoadContext.h"
 #include "engine/setup/EngineSetup.h"
 #include "game/GameSetup.h"
@@ -98,6 +99,9 @@ int main(int argc, char** argv) {
             ++frames;
         }
         world.Shutdown();
+    } catch (const engine::ScriptedInputError& e) {
+        std::fprintf(stderr, "zedid: scripted input: %s\n", e.what());
+        return 2;
     } catch (const engine::AuthoredDataError& e) {
         std::fprintf(stderr, "zedid: authored data error: %s\n", e.what());
         return 1;

@@ -65,6 +65,10 @@ nlohmann::json AssetDatabase::ReadJson(const std::filesystem::path& file) const 
 }
 
 namespace {
+// The key naming an asset's class: "type", or "$type" for a class that has a
+// field of its own called "type" (catalogue entries have one).
+const char* ClassKey(const nlohmann::json& j) { return j.is_object() && j.contains("$type") ? "$type" : "type"; }
+
 bool SafeContentPath(std::string_view path) {
     if (path.empty() || path.front() == '/') return false;
     std::filesystem::path p{std::string(path)};
@@ -121,7 +125,7 @@ void AssetDatabase::FailWrongType(std::string_view path, const Asset& asset) con
 void AssetDatabase::ReadAssetFields(Asset& asset, const nlohmann::json& j, LoadContext& ctx, const std::string& path) {
     const TypeInfo* type = asset.type();
     for (auto it = j.begin(); it != j.end(); ++it) {
-        if (it.key() == "type") continue;
+        if (it.key() == ClassKey(j)) continue;
         const TypeInfo* owner = nullptr;
         const FieldInfo* field = type->FindField(it.key(), &owner);
         if (!field) ctx.Fail(path + "/" + it.key(), "unknown field \"" + it.key() + "\" of " + type->name);
@@ -132,12 +136,13 @@ void AssetDatabase::ReadAssetFields(Asset& asset, const nlohmann::json& j, LoadC
 namespace {
 std::unique_ptr<Asset> MakeAsset(Registry& registry, const nlohmann::json& j, const LoadContext& ctx,
                                  const std::string& path) {
-    if (!j.is_object() || !j.contains("type") || !j["type"].is_string())
-        ctx.Fail(path, "an asset is an object with a \"type\"");
-    const std::string typeName = j["type"].get<std::string>();
+    const char* key = ClassKey(j);
+    if (!j.is_object() || !j.contains(key) || !j[key].is_string())
+        ctx.Fail(path, "an asset is an object with a \"type\" (or \"$type\")");
+    const std::string typeName = j[key].get<std::string>();
     const TypeInfo* type = registry.Find(typeName);
-    if (!type) ctx.Fail(path + "/type", "unknown type \"" + typeName + "\"");
-    if (!type->isAsset || !type->create) ctx.Fail(path + "/type", typeName + " is not a data asset type");
+    if (!type) ctx.Fail(path + "/" + key, "unknown type \"" + typeName + "\"");
+    if (!type->isAsset || !type->create) ctx.Fail(path + "/" + key, typeName + " is not a data asset type");
     std::unique_ptr<Object> made = type->create();
     registry.AssignType(*made, *type);
     return std::unique_ptr<Asset>(static_cast<Asset*>(made.release()));

@@ -26,6 +26,7 @@ bool GameObject::IsDying(const Component* c) { return c->destroying_; }
 void GameObject::SetActive(bool value) {
     if (activeSelf_ == value) return;
     activeSelf_ = value;
+    if (destroying_) return;  // being torn down: the switch is kept but nothing runs
     if (value) {
         if (Lifecycle::ParentActive(*this) && !activeInHierarchy_) Lifecycle::Activate(*this);
     } else {

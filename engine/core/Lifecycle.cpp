@@ -154,9 +154,11 @@ void Lifecycle::EnabledChanged(Component& c) {
 }
 
 void Lifecycle::DestroyNow(World& world, GameObject& object) {
-    if (object.destroying_) return;
+    if (object.destroying_) return;  // already on its way out (a parent is being destroyed)
     std::vector<GameObject*> objects;
     CollectDepthFirst(object, objects);
+    // Marked first, so that nothing a disable hook does can switch these back on.
+    for (GameObject* o : objects) o->destroying_ = true;
     DisablePass(world, objects);
     DestroyPass(objects);
     // Unlink from the parent or the scene, then free.
@@ -191,6 +193,7 @@ void Lifecycle::DestroyNow(World& world, Component& c) {
 void Lifecycle::DestroyScene(World& world, Scene& scene) {
     std::vector<GameObject*> objects;
     for (GameObject* root : scene.roots_) CollectDepthFirst(*root, objects);
+    for (GameObject* o : objects) o->destroying_ = true;
     DisablePass(world, objects);
     DestroyPass(objects);
     scene.roots_.clear();

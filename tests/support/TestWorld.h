@@ -44,8 +44,8 @@ public:
     bool RunUntil(const std::function<bool()>& predicate, double timeoutSeconds = 10);
     double frameTime() const { return frameTime_; }
 
-    // Loads a scene file at once: a path relative to tests/fixtures (without
-    // ".scene.json"), or a scene of the content folder by name.
+    // Loads a scene at once by name: tests/fixtures/scenes/<name>.scene.json,
+    // or the scene of that name in the content folder the test world uses.
     void LoadFixtureScene(const std::string& fixture);
     void LoadScene(const std::string& name);
 

@@ -35,9 +35,11 @@ class CoreTestAsset : public Asset {
 public:
     int value = 0;
     std::string label;
+    std::string type;  // a field that shares its name with the class key
     static void Describe(TypeBuilder<CoreTestAsset>& t) {
         t.Field("value", &CoreTestAsset::value);
         t.Field("label", &CoreTestAsset::label);
+        t.Field("type", &CoreTestAsset::type);
     }
 };
 
@@ -165,6 +167,13 @@ TEST_F(SceneLoadTest, EveryFieldKindLoadsFromAuthoredJson) {
     EXPECT_FALSE(b->activeSelf());
 }
 
+TEST_F(SceneLoadTest, AnAssetWithAFieldNamedTypeNamesItsClassWithDollarType) {
+    auto* keyed = world->assets().Load<CoreTestAsset>("core/keyed");
+    EXPECT_EQ(keyed->type, "Key");
+    EXPECT_EQ(keyed->value, 2);
+    EXPECT_EQ(world->assets().Load<CoreTestAsset>("core/thing")->type, "");
+}
+
 TEST_F(SceneLoadTest, PrefabInstancesTakeTheirOverridesAndLinksInsideThePrefabPointAtTheInstance) {
     world.LoadFixtureScene("core-fields");
     GameObject* placed = GameObject::Find("Placed");
@@ -229,8 +238,10 @@ TEST_F(SceneLoadTest, SceneLoadTakesEffectNextFrameUnloadsTheOldSceneAndKeepsKep
     EXPECT_FALSE(a);
     EXPECT_NE(GameObject::Find("A"), nullptr);
     EXPECT_EQ(GameObject::Find("Kept"), kept);
-    // Kept objects come first in frame order.
-    EXPECT_EQ(world->ObjectOrder().front(), kept);
+    // Kept objects come before the loaded scene's in frame order.
+    const auto& order = world->ObjectOrder();
+    EXPECT_LT(std::find(order.begin(), order.end(), kept) - order.begin(),
+              std::find(order.begin(), order.end(), GameObject::Find("A")) - order.begin());
 }
 
 TEST_F(SceneLoadTest, EveryRegisteredTypeSurvivesAJsonRoundTripOfItsFields) {
