@@ -34,6 +34,9 @@ void PlayerBoundaries::UpdateBlocks(PlayerController& hero) {
     if (auto* trigger = hero.gameObject().GetComponent<engine::BoxCollider>(); trigger && trigger->isTrigger)
         offset = trigger->size.x * 0.5f * std::fabs(hero.transform().localScale().x) + kBlockMargin;
 
+    if (hero.PlayarBoundaries.size() < 2)
+        engine::Log::Warning(hero.gameObject().name, ": ", hero.PlayarBoundaries.size(),
+                             " level ends authored (a right and a left end expected)");
     for (std::size_t i = 0; i < hero.PlayarBoundaries.size(); ++i) {
         engine::Transform* boundary = hero.PlayarBoundaries[i].get();
         if (!boundary) {

@@ -239,6 +239,8 @@ public:
     static void Describe(engine::TypeBuilder<PlayerController>& t);
 
 private:
+    friend class PlayerEnergy;
+
     // Walk or run step of this frame; false when a block stopped the hero
     // (the rest of the movement step is then skipped).
     bool WalkOrRunStep(float dt);
@@ -257,6 +259,8 @@ private:
     engine::Component* SoundsComponent() const;
     bool AnimBool(const char* name);
     void SetAnimBool(const char* name, bool value);
+
+    bool barMissingLogged_ = false;  // the missing "X-Holder" was logged once
 };
 
 }  // namespace game

@@ -1,6 +1,7 @@
 #include "game/player/PlayerEnergy.h"
 
 #include "engine/core/GameObject.h"
+#include "engine/core/Log.h"
 #include "engine/core/Transform.h"
 #include "engine/render/Camera.h"
 #include "engine/ui/Slider.h"
@@ -24,9 +25,12 @@ void PlayerEnergy::AfterMovement(PlayerController& hero, float dt) {
 
 void PlayerEnergy::PlaceBar(PlayerController& hero) {
     if (!hero.zedidEnergySliderUI) {
-        if (engine::GameObject* holder = engine::GameObject::Find("X-Holder")) {
-            if (engine::Transform* child = holder->transform().GetChild(0))
-                hero.zedidEnergySliderUI = child->gameObject().GetComponent<engine::Slider>();
+        engine::GameObject* holder = engine::GameObject::Find("X-Holder");
+        engine::Transform* child = holder ? holder->transform().GetChild(0) : nullptr;
+        if (child) hero.zedidEnergySliderUI = child->gameObject().GetComponent<engine::Slider>();
+        if (!hero.zedidEnergySliderUI && !hero.barMissingLogged_) {
+            engine::Log::Warning(hero.gameObject().name, ": no energy bar (a slider on child 0 of \"X-Holder\"); running goes on without it");
+            hero.barMissingLogged_ = true;
         }
     }
     engine::Slider* bar = hero.zedidEnergySliderUI.get();

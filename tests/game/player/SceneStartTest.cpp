@@ -231,6 +231,7 @@ TEST(SceneStart, MissingHudPathsAndLinksAreLoggedAndSkipped) {
     w.world.Step();
     EXPECT_TRUE(w.world.SawLog("no OK pop-up at child 3"));
     EXPECT_TRUE(w.world.SawLog("level end 0 is missing"));
+    EXPECT_TRUE(w.world.SawLog("no energy bar"));
 
     hero->CurrentEnergyTime = 0;
     hero->Idle();
