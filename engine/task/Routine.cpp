@@ -60,14 +60,8 @@ WaitAwaiter NextFrame() { return MakeWait(RoutineWait::Kind::NextFrame); }
 WaitAwaiter WaitEndOfFrame() { return MakeWait(RoutineWait::Kind::EndOfFrame); }
 WaitAwaiter WaitFixedStep() { return MakeWait(RoutineWait::Kind::FixedStep); }
 
-WaitAwaiter WaitUntil(std::function<bool()> predicate) {
-    WaitAwaiter w = MakeWait(RoutineWait::Kind::Until);
-    w.wait.predicate = std::move(predicate);
-    return w;
-}
-
-WaitAwaiter WaitWhile(std::function<bool()> predicate) {
-    WaitAwaiter w = MakeWait(RoutineWait::Kind::While);
+WaitAwaiter detail::MakeConditionWait(std::function<bool()> predicate, bool until) {
+    WaitAwaiter w = MakeWait(until ? RoutineWait::Kind::Until : RoutineWait::Kind::While);
     w.wait.predicate = std::move(predicate);
     return w;
 }

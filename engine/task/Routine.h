@@ -133,8 +133,29 @@ WaitAwaiter WaitRealSeconds(double seconds);
 WaitAwaiter NextFrame();
 WaitAwaiter WaitEndOfFrame();
 WaitAwaiter WaitFixedStep();
+namespace detail {
+WaitAwaiter MakeConditionWait(std::function<bool()> predicate, bool until);
+
+// GCC 12 destroys the captures of a lambda written inside a co_await
+// expression twice when the routine is destroyed at that wait, so a captured
+// shared_ptr or string would be freed twice. Conditions therefore capture
+// only what needs no destructor (this, pointers, numbers); a condition that
+// must hold more is built as a named std::function first and passed as such.
+template <class F> constexpr void CheckCondition() {
+    static_assert(std::is_trivially_destructible_v<std::decay_t<F>> ||
+                      (std::is_same_v<std::decay_t<F>, std::function<bool()>> && std::is_lvalue_reference_v<F>),
+                  "a wait condition may capture only this, pointers and plain values (or be a named std::function)");
+}
+}  // namespace detail
+
 // Polled once per frame, from the next frame's routine phase on.
-WaitAwaiter WaitUntil(std::function<bool()> predicate);
-WaitAwaiter WaitWhile(std::function<bool()> predicate);
+template <class F> WaitAwaiter WaitUntil(F&& predicate) {
+    detail::CheckCondition<F>();
+    return detail::MakeConditionWait(std::function<bool()>(std::forward<F>(predicate)), true);
+}
+template <class F> WaitAwaiter WaitWhile(F&& predicate) {
+    detail::CheckCondition<F>();
+    return detail::MakeConditionWait(std::function<bool()>(std::forward<F>(predicate)), false);
+}
 
 }  // namespace engine

@@ -204,3 +204,47 @@ TEST_F(RoutineTest, CallLaterCallsARegisteredMethodByNameAfterTheDelayEvenWhileI
 }
 
 }  // namespace
+
+namespace {
+
+class Waiter : public Component {
+public:
+    Routine WaitOnShared(std::shared_ptr<int> value) {
+        // A condition holding a shared value is a named function (see WaitUntil).
+        std::function<bool()> positive = [value] { return *value > 0; };
+        co_await WaitUntil(positive);
+        ++*value;
+    }
+    Routine WaitThenDeactivate() {
+        co_await WaitUntil([this] {
+            gameObject().SetActive(false);  // the wait's own owner goes away while it is polled
+            return true;
+        });
+    }
+};
+
+TEST(RoutineWaits, AStoppedOrDestroyedWaitReleasesWhatItsConditionHolds) {
+    TestWorld world;
+    auto value = std::make_shared<int>(0);
+    Waiter* a = GameObject::Create("a")->AddComponent<Waiter>();
+    Waiter* b = GameObject::Create("b")->AddComponent<Waiter>();
+    RoutineHandle h = a->StartRoutine(a->WaitOnShared(value));
+    b->StartRoutine(b->WaitOnShared(value));
+    world.Step();
+    EXPECT_GT(value.use_count(), 1);
+    a->StopRoutine(h);
+    Destroy(&b->gameObject());
+    world.Step();
+    EXPECT_EQ(value.use_count(), 1);
+}
+
+TEST(RoutineWaits, AConditionThatDeactivatesItsOwnerEndsTheRoutineSafely) {
+    TestWorld world;
+    Waiter* w = GameObject::Create("w")->AddComponent<Waiter>();
+    w->StartRoutine(w->WaitThenDeactivate());
+    world.Step(3);
+    EXPECT_FALSE(w->gameObject().activeSelf());
+    EXPECT_EQ(world->routines().runningCount(), 0u);
+}
+
+}  // namespace
