@@ -88,13 +88,6 @@ bool Transform::IsChildOf(const Transform& other) const {
     return false;
 }
 
-std::vector<Transform*>& Transform::SiblingList() {
-    if (parent_) return parent_->children_;
-    static thread_local std::vector<Transform*> none;
-    none.clear();
-    return none;
-}
-
 int Transform::GetSiblingIndex() const {
     if (parent_) {
         auto& list = parent_->children_;

@@ -77,7 +77,6 @@ private:
     friend class SceneBuilder;
     friend class Cloner;
     void DetachFromParentList();
-    std::vector<Transform*>& SiblingList();
 
     Vector3 localPosition_;
     Quaternion localRotation_;
