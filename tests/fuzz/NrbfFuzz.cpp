@@ -12,26 +12,17 @@
 #include "engine/nrbf/GenericList.h"
 #include "engine/nrbf/Reader.h"
 #include "engine/nrbf/Writer.h"
+#include "tests/engine/nrbf/SameGraph.h"
 
 namespace {
 
 using namespace engine::nrbf;
+using nrbf_test::SameGraph;
 
 void Check(bool condition) {
     if (!condition) std::abort();
 }
 
-// Equal graphs, except that a root which was an inline value type comes back
-// as a record of its own, as the writer always writes the root.
-bool SameGraph(const Value& original, const Value& back) {
-    const ClassInstance* a = original.AsInstance();
-    if (a && a->valueType) {
-        ClassInstance root = *a;
-        root.valueType = false;
-        return Value::Of(std::move(root)) == back;
-    }
-    return original == back;
-}
 
 void TryCollections(const Value& v) {
     (void)GenericList::Items(v);

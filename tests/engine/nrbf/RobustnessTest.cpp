@@ -11,24 +11,13 @@
 #include "engine/nrbf/Reader.h"
 #include "engine/nrbf/Writer.h"
 #include "tests/engine/nrbf/FixtureFiles.h"
+#include "tests/engine/nrbf/SameGraph.h"
 
 namespace {
 
 using namespace engine::nrbf;
 using namespace nrbf_test;
 
-// Equal graphs, except that a root which was an inline value type (the
-// header may name one) comes back as a record of its own, as the writer
-// always writes the root.
-bool SameGraph(const Value& original, const Value& back) {
-    const ClassInstance* a = original.AsInstance();
-    if (a && a->valueType) {
-        ClassInstance root = *a;
-        root.valueType = false;
-        return Value::Of(std::move(root)) == back;
-    }
-    return original == back;
-}
 
 // A decoded graph is a valid one: the writer accepts it and it survives a
 // round trip unchanged.
