@@ -6,6 +6,8 @@
 
 namespace engine {
 
+class LoadContext;
+
 // The base of authored data assets (game state, catalogue entries,
 // conversations, clips, controllers). Shared, never destroyed while the world
 // lives, mutable in memory and never written back.
@@ -16,6 +18,14 @@ public:
     const std::string& assetPath() const { return assetPath_; }
     // The asset's file name without extension.
     std::string name() const;
+
+    // A rule across the asset's fields, checked once they are all read (a
+    // field left out keeps its default, so a field reader cannot tell it);
+    // fails through `ctx` naming the JSON path below `path`.
+    virtual void CheckFields(const LoadContext& ctx, const std::string& path) const {
+        (void)ctx;
+        (void)path;
+    }
 
 private:
     friend class AssetDatabase;

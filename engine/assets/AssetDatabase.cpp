@@ -4,6 +4,7 @@
 #include <utility>
 #include <sstream>
 
+#include "engine/assets/ClassKey.h"
 #include "engine/assets/Prefab.h"
 #include "engine/core/Log.h"
 #include "engine/core/World.h"
@@ -65,10 +66,6 @@ nlohmann::json AssetDatabase::ReadJson(const std::filesystem::path& file) const 
 }
 
 namespace {
-// The key naming an asset's class: "type", or "$type" for a class that has a
-// field of its own called "type" (catalogue entries have one).
-const char* ClassKey(const nlohmann::json& j) { return j.is_object() && j.contains("$type") ? "$type" : "type"; }
-
 bool SafeContentPath(std::string_view path) {
     if (path.empty() || path.front() == '/') return false;
     std::filesystem::path p{std::string(path)};
@@ -131,6 +128,7 @@ void AssetDatabase::ReadAssetFields(Asset& asset, const nlohmann::json& j, LoadC
         if (!field) ctx.Fail(path + "/" + it.key(), "unknown field \"" + it.key() + "\" of " + type->name);
         field->read(owner->Self(asset), it.value(), ctx, path + "/" + it.key());
     }
+    asset.CheckFields(ctx, path);
 }
 
 namespace {

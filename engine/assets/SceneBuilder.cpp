@@ -1,6 +1,7 @@
 #include "engine/assets/SceneBuilder.h"
 
 #include "engine/assets/AssetDatabase.h"
+#include "engine/assets/ClassKey.h"
 #include "engine/assets/Prefab.h"
 #include "engine/core/Component.h"
 #include "engine/core/GameObject.h"
@@ -90,12 +91,13 @@ GameObject* SceneBuilder::BuildObject(const nlohmann::json& j, const std::string
         for (std::size_t i = 0; i < components->size(); ++i) {
             const auto& c = (*components)[i];
             std::string cpath = path + "/components/" + std::to_string(i);
-            if (!c.is_object() || !c.contains("type") || !c["type"].is_string())
-                Fail(file, cpath, "a component is an object with a \"type\"");
-            const TypeInfo* type = registry.Find(c["type"].get<std::string>());
-            if (!type) Fail(file, cpath + "/type", "unknown type \"" + c["type"].get<std::string>() + "\"");
+            const char* key = ClassKey(c);
+            if (!c.is_object() || !c.contains(key) || !c[key].is_string())
+                Fail(file, cpath, "a component is an object with a \"type\" (or \"$type\")");
+            const TypeInfo* type = registry.Find(c[key].get<std::string>());
+            if (!type) Fail(file, cpath + "/" + key, "unknown type \"" + c[key].get<std::string>() + "\"");
             if (!type->isComponent || !type->create)
-                Fail(file, cpath + "/type", type->name + " is not a component type");
+                Fail(file, cpath + "/" + key, type->name + " is not a component type");
             if (type->IsA(*transformBase)) {
                 if (transformType) Fail(file, cpath, "an object has one transform");
                 transformType = type;
@@ -262,7 +264,7 @@ void SceneBuilder::Resolve() {
         };
         const TypeInfo* type = p.component->type();
         for (auto it = p.json->begin(); it != p.json->end(); ++it) {
-            if (it.key() == "type" || it.key() == "enabled") continue;
+            if (it.key() == ClassKey(*p.json) || it.key() == "enabled") continue;
             const TypeInfo* owner = nullptr;
             const FieldInfo* field = type->FindField(it.key(), &owner);
             if (!field) ctx.Fail(p.path + "/" + it.key(), "unknown field \"" + it.key() + "\" of " + type->name);
