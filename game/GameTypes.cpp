@@ -28,6 +28,24 @@
 #include "game/frontend/MainMenuController.h"
 #include "game/frontend/SpindrelVideoPlayerController.h"
 #include "game/frontend/UserAgreementController.h"
+#include "game/narrative/AnimationEvent.h"
+#include "game/narrative/AudioEvent.h"
+#include "game/narrative/CameraEvent.h"
+#include "game/narrative/ComponentEvent.h"
+#include "game/narrative/ConversationCreator.h"
+#include "game/narrative/ConversationObject.h"
+#include "game/narrative/DelayEvent.h"
+#include "game/narrative/DialogController.h"
+#include "game/narrative/DialogItem.h"
+#include "game/narrative/DialogueBuilder.h"
+#include "game/narrative/DialogueEvent.h"
+#include "game/narrative/IDialoguePanel.h"
+#include "game/narrative/Line.h"
+#include "game/narrative/MovementEvent.h"
+#include "game/narrative/ObjectEvent.h"
+#include "game/narrative/SequentialEvent.h"
+#include "game/narrative/SequentialEventBuilder.h"
+#include "game/narrative/UIEvent.h"
 #include "game/player/BlockMovementController.h"
 #include "game/player/CameraBoundaries.h"
 #include "game/player/CameraController.h"
@@ -149,6 +167,31 @@ void RegisterGameTypes(engine::Registry& registry) {
     registry.Add<CameraController>("CameraController");
     registry.Add<CameraBoundaries>("CameraBoundaries");
     registry.Add<SceneInitializer>("SceneInitializer");
+
+    // narrative/
+    registry.Add<Line>("Line");
+    registry.Add<ConversationObject>("ConversationObject");
+    registry.Add<ConversationCreator>("ConversationCreator");
+    registry.Add<DialogItem>("DialogItem");
+    registry.Add<DialogueBuilder>("DialogueBuilder");
+    registry.Add<DialogController>("DialogController");
+    registry.Add<IDialoguePanel>("IDialoguePanel");
+    registry.Enum<SequentialEvent::EventType>("SequentialEvent.EventType", {{"cameraEvent", SequentialEvent::EventType::cameraEvent}, {"delayEvent", SequentialEvent::EventType::delayEvent}, {"dialogueEvent", SequentialEvent::EventType::dialogueEvent}, {"animation", SequentialEvent::EventType::animation}, {"audio", SequentialEvent::EventType::audio}, {"objectEvent", SequentialEvent::EventType::objectEvent}, {"uiEvent", SequentialEvent::EventType::uiEvent}});
+    registry.Enum<SequentialEvent::State>("SequentialEvent.State", {{"created", SequentialEvent::State::created}, {"started", SequentialEvent::State::started}, {"finished", SequentialEvent::State::finished}});
+    registry.Add<SequentialEvent>("SequentialEvent");
+    registry.Add<SequentialEventBuilder>("SequentialEventBuilder");
+    registry.Enum<AnimationEvent::AnimationParameter>("AnimationEvent.AnimationParameter", {{"_bool", AnimationEvent::AnimationParameter::_bool}, {"_float", AnimationEvent::AnimationParameter::_float}, {"_int", AnimationEvent::AnimationParameter::_int}, {"_trigger", AnimationEvent::AnimationParameter::_trigger}, {"_clip", AnimationEvent::AnimationParameter::_clip}});
+    registry.Add<AnimationEvent::Parameter>("AnimationEvent.Parameter");
+    registry.Add<AnimationEvent>("AnimationEvent");
+    registry.Add<AudioEvent>("AudioEvent");
+    registry.Enum<CameraEvent::CameraEventType>("CameraEvent.CameraEventType", {{"movement", CameraEvent::CameraEventType::movement}, {"effect", CameraEvent::CameraEventType::effect}, {"zoom", CameraEvent::CameraEventType::zoom}, {"activateController", CameraEvent::CameraEventType::activateController}});
+    registry.Add<CameraEvent>("CameraEvent");
+    registry.Add<ComponentEvent>("ComponentEvent");
+    registry.Add<DelayEvent>("DelayEvent");
+    registry.Add<DialogueEvent>("DialogueEvent");
+    registry.Add<MovementEvent>("MovementEvent");
+    registry.Add<ObjectEvent>("ObjectEvent");
+    registry.Add<UIEvent>("UIEvent");
 
     // frontend/
     registry.Add<SpindrelVideoPlayerController>("SpindrelVideoPlayerController");
