@@ -1,5 +1,7 @@
 #include "game/narrative/DialogController.h"
 
+#include <string_view>
+
 #include "engine/core/GameObject.h"
 #include "engine/core/Log.h"
 #include "engine/reflect/TypeBuilder.h"
@@ -13,19 +15,25 @@ namespace {
 bool StartsCharacter(char c) { return (static_cast<unsigned char>(c) & 0xC0) != 0x80; }
 
 // Line breaks and spaces between blocks are layout, not lost text.
-bool HasVisibleText(const std::string& s) { return s.find_first_not_of(" \t\r\n") != std::string::npos; }
+constexpr const char* kLayout = " \t\r\n";
+bool IsLayout(char c) { return std::string_view(kLayout).find(c) != std::string_view::npos; }
+bool HasVisibleText(const std::string& s) { return s.find_first_not_of(kLayout) != std::string::npos; }
+std::string Trimmed(const std::string& s) {
+    const std::size_t first = s.find_first_not_of(kLayout);
+    return first == std::string::npos ? std::string() : s.substr(first, s.find_last_not_of(kLayout) - first + 1);
+}
 }  // namespace
 
 void DialogController::OnCreated() {
     Position at;          // the character being read
     Position blockStart;  // the "<" of the open block
-    Position partStart;   // the first character of part
+    Position partStart;   // the first visible character of part
     for (std::size_t i = 0; i < FullText.size(); ++i) {
         const char c = FullText[i];
         if (c == '<') {
             if (Index >= 0) {
                 if (HasVisibleText(part))
-                    WarnAt(partStart, "text after the last \"_\" of its block is dropped: \"" + part + "\"");
+                    WarnAt(partStart, "text after the last \"_\" of its block is dropped: \"" + Trimmed(part) + "\"");
                 StoreBlock(blockStart);
             }
             ++Index;
@@ -39,7 +47,7 @@ void DialogController::OnCreated() {
         } else if (InCharater) {
             nameIn += c;
         } else {
-            if (part.empty()) partStart = at;
+            if (!HasVisibleText(part) && !IsLayout(c)) partStart = at;
             part += c;
         }
         if (c == '\n') {
@@ -49,7 +57,8 @@ void DialogController::OnCreated() {
             ++at.column;
         }
     }
-    if (Index >= 0)
+    // The final "<" that closes the last block opens an empty one: that is the script's proper end.
+    if (Index >= 0 && (!nameIn.empty() || !lines.empty() || HasVisibleText(part)))
         WarnAt(blockStart, "the block of \"" + nameIn + "\" is not stored: a \"<\" must follow the script's last block");
 
     auto* builder = GetComponent<DialogueBuilder>();

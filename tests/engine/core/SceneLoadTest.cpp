@@ -94,12 +94,23 @@ public:
     }
 };
 
+// A component with a field that shares its name with the class key.
+class CoreKeyedHolder : public Component {
+public:
+    std::string type;
+    static void Describe(TypeBuilder<CoreKeyedHolder>& t) {
+        t.Base<Component>();
+        t.Field("type", &CoreKeyedHolder::type);
+    }
+};
+
 void RegisterTestTypes(World& w) {
     Registry& r = w.registry();
     r.Enum<Mode>("Mode", {{"Slow", Mode::Slow}, {"Fast", Mode::Fast}});
     r.Add<Pair>("Pair");
     r.Add<CoreTestAsset>("CoreTestAsset").base = r.Find("Object");
     r.Add<CoreFieldHolder>("CoreFieldHolder");
+    r.Add<CoreKeyedHolder>("CoreKeyedHolder");
 }
 
 class SceneLoadTest : public ::testing::Test {
@@ -172,6 +183,24 @@ TEST_F(SceneLoadTest, AnAssetWithAFieldNamedTypeNamesItsClassWithDollarType) {
     EXPECT_EQ(keyed->type, "Key");
     EXPECT_EQ(keyed->value, 2);
     EXPECT_EQ(world->assets().Load<CoreTestAsset>("core/thing")->type, "");
+}
+
+TEST_F(SceneLoadTest, AComponentWithAFieldNamedTypeNamesItsClassWithDollarType) {
+    const std::filesystem::path dir = world.dataFolder() / "content";
+    std::filesystem::create_directories(dir / "scenes");
+    std::ofstream(dir / "scenes" / "keyed.scene.json")
+        << R"({"objects": [{"name": "A", "components": [{"$type": "CoreKeyedHolder", "type": "Key"}]},
+                           {"name": "B", "components": [{"type": "CoreKeyedHolder"}]}]})";
+    TestWorld::Options options;
+    options.content = dir;
+    TestWorld other(options);
+    RegisterTestTypes(other.world());
+    other->sceneSystem().LoadNow("keyed");
+    EXPECT_EQ(GameObject::Find("A")->GetComponent<CoreKeyedHolder>()->type, "Key");
+    EXPECT_EQ(GameObject::Find("B")->GetComponent<CoreKeyedHolder>()->type, "");
+    EXPECT_NE(LoadError(R"({"objects": [{"components": [{"$type": "Nope", "type": "Key"}]}]})")
+                  .find("/objects/0/components/0/$type: unknown type \"Nope\""),
+              std::string::npos);
 }
 
 TEST_F(SceneLoadTest, PrefabInstancesTakeTheirOverridesAndLinksInsideThePrefabPointAtTheInstance) {
