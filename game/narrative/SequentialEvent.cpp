@@ -6,13 +6,13 @@
 
 namespace game {
 
-SequentialEvent::StepRun::StepRun(SequentialEvent& step) : step_(&step), serial_(++step.runSerial_) {
+SequentialEvent::StepRun::StepRun(SequentialEvent& step) : step_(&step) {
     step.eventState = State::started;
 }
 
 SequentialEvent::StepRun::~StepRun() {
     SequentialEvent* step = step_.get();
-    if (!step || step->runSerial_ != serial_ || step->eventState != State::started) return;
+    if (!step || step->eventState != State::started) return;
     engine::Log::Warning(step->typeName(), " on ", step->gameObject().name,
                          ": stopped before it finished (its object was deactivated or destroyed); counted as finished");
     step->MarkFinished();

@@ -53,7 +53,6 @@ protected:
 
     private:
         engine::Ref<SequentialEvent> step_;
-        unsigned serial_;
     };
 
     // True when Execute may start the step's routine: the step is in its
@@ -64,9 +63,6 @@ protected:
     void MarkFinished();
     // A required link is empty: logged, and the step finishes at once.
     void FinishForMissing(std::string_view link);
-
-private:
-    unsigned runSerial_ = 0;  // the latest run; an older, stopped run leaves the step alone
 };
 
 }  // namespace game
