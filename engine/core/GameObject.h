@@ -35,6 +35,8 @@ public:
 
     bool activeSelf() const { return activeSelf_; }
     bool activeInHierarchy() const { return activeInHierarchy_; }
+    // Its destruction has begun (a Destroy coming due, or its scene unloading).
+    bool isBeingDestroyed() const { return destroying_; }
     void SetActive(bool value);
     bool CompareTag(std::string_view t) const { return tag == t; }
 

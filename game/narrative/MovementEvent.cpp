@@ -35,7 +35,7 @@ engine::Routine MovementEvent::Run() {
     float elapsed = 0;
     if (!isBlocking) MarkFinished();
     if (delayedStart > 0) co_await engine::WaitSeconds(delayedStart);
-    if (useY) speed = speedNow();
+    if (useY && movable && to) speed = speedNow();
 
     for (;;) {
         engine::Transform* object = movable.get();

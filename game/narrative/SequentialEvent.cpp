@@ -13,9 +13,11 @@ SequentialEvent::StepRun::StepRun(SequentialEvent& step) : step_(&step) {
 SequentialEvent::StepRun::~StepRun() {
     SequentialEvent* step = step_.get();
     if (!step || step->eventState != State::started) return;
-    engine::Log::Warning(step->typeName(), " on ", step->gameObject().name,
-                         ": stopped before it finished (its object was deactivated or destroyed); counted as finished");
     step->MarkFinished();
+    // A step that goes with its object (a scene unloading) is no fault.
+    if (step->gameObject().isBeingDestroyed()) return;
+    engine::Log::Warning(step->typeName(), " on ", step->gameObject().name,
+                         ": stopped before it finished (its object was deactivated); counted as finished");
 }
 
 bool SequentialEvent::CanStart() {

@@ -14,14 +14,14 @@ engine::Routine SequentialEventBuilder::RunEvents() {
     for (std::size_t i = 0; i < events.size(); ++i) {
         SequentialEvent* step = events[i].get();
         if (!step) {
-            engine::Log::Warning("SequentialEventBuilder on ", gameObject().name, ": step ", i,
-                                 " is missing; passed over");
+            engine::Log::Warning("SequentialEventBuilder on ", gameObject().name, ": events[", i,
+                                 "] is missing; passed over");
             continue;
         }
         currentEventId = step->eventId;
         step->Execute();
         if (step->eventState == State::created) {
-            engine::Log::Warning("SequentialEventBuilder on ", gameObject().name, ": step ", i, " (",
+            engine::Log::Warning("SequentialEventBuilder on ", gameObject().name, ": events[", i, "] (",
                                  step->typeName(), ") did not start; passed over");
             continue;
         }

@@ -425,7 +425,13 @@ TEST_F(SequencerTest, AStepOnAnInactiveObjectOrStoppedMidwayIsLoggedAndTheListGo
     list.builder->events.emplace_back(stopped);
     // A step whose kind does nothing when executed never starts.
     list.Add<game::SequentialEvent>(3);
-    list.Add<game::DelayEvent>(4).delay = 0.1f;
+    // A step that goes with its object counts as finished, and that is no fault.
+    GameObject* gone = GameObject::Create("Gone");
+    auto* destroyed = gone->AddComponent<game::DelayEvent>();
+    destroyed->delay = 10;
+    destroyed->eventId = 4;
+    list.builder->events.emplace_back(destroyed);
+    list.Add<game::DelayEvent>(5).delay = 0.1f;
 
     list.builder->ExecuteEvents();
     EXPECT_EQ(refused->eventState, State::finished);
@@ -435,9 +441,13 @@ TEST_F(SequencerTest, AStepOnAnInactiveObjectOrStoppedMidwayIsLoggedAndTheListGo
     cut->SetActive(false);
     EXPECT_EQ(stopped->eventState, State::finished);
     EXPECT_TRUE(world.SawLog("stopped before it finished"));
+    ASSERT_TRUE(world.RunUntil([&] { return list.builder->currentEventId == 4; }, 1));
+    EXPECT_TRUE(world.SawLog("events[2] (SequentialEvent) did not start; passed over"));
+    const std::size_t warned = world.warnings().size();
+    Destroy(gone);
     ASSERT_TRUE(world.RunUntil([&] { return list.builder->finished; }, 1));
-    EXPECT_TRUE(world.SawLog("step 2 (SequentialEvent) did not start; passed over"));
-    EXPECT_EQ(list.builder->currentEventId, 4);
+    EXPECT_EQ(world.warnings().size(), warned);
+    EXPECT_EQ(list.builder->currentEventId, 5);
 }
 
 TEST_F(SequencerTest, ATimeScaleOfZeroPausesAList) {
