@@ -22,10 +22,7 @@ public:
     // A rule across the asset's fields, checked once they are all read (a
     // field left out keeps its default, so a field reader cannot tell it);
     // fails through `ctx` naming the JSON path below `path`.
-    virtual void CheckFields(const LoadContext& ctx, const std::string& path) const {
-        (void)ctx;
-        (void)path;
-    }
+    virtual void CheckFields(const LoadContext& /*ctx*/, const std::string& /*path*/) const {}
 
 private:
     friend class AssetDatabase;
