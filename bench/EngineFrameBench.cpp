@@ -33,7 +33,9 @@ void BM_EngineFrame(benchmark::State& state) {
     World world;
     std::vector<Spinner*> spinners;
     for (int i = 0; i < 2000; ++i) {
-        GameObject* o = world.CreateGameObject("o" + std::to_string(i));
+        std::string name = "o";
+        name += std::to_string(i);
+        GameObject* o = world.CreateGameObject(name);
         spinners.push_back(o->AddComponent<Spinner>());
     }
     for (int i = 0; i < 500; ++i) spinners[static_cast<std::size_t>(i)]->StartRoutine(spinners[static_cast<std::size_t>(i)]->WaitLoop(i));

@@ -22,7 +22,8 @@ engine::Transform* AtPath(engine::GameObject& root, std::initializer_list<int> p
     engine::Transform* t = &root.transform();
     std::string walked;
     for (int i : path) {
-        walked += (walked.empty() ? "" : "/") + std::to_string(i);
+        if (!walked.empty()) walked += '/';
+        walked += std::to_string(i);
         t = t->GetChild(i);
         if (!t) {
             engine::Log::Warning("the shared HUD has no ", what, " at child ", walked);

@@ -13,6 +13,21 @@ using testing_support::TestWorld;
 
 namespace {
 
+// Hook notes ("<frame> enter Walk") with their frames made relative to `from`
+// ("+6 enter Walk"). Built by appending: GCC 12 warns falsely about a
+// literal joined to a string in optimized builds.
+std::vector<std::string> RelativeTo(const std::vector<std::string>& notes, long from) {
+    std::vector<std::string> out;
+    for (const std::string& l : notes) {
+        const long frame = std::stol(l.substr(0, l.find(' ')));
+        std::string note = "+";
+        note += std::to_string(frame - from);
+        note += l.substr(l.find(' '));
+        out.push_back(note);
+    }
+    return out;
+}
+
 class AnimatorStateMachineTest : public ::testing::Test {
 protected:
     void SetUp() override {
@@ -26,14 +41,7 @@ protected:
     void TearDown() override { anim_test::g_log = nullptr; }
 
     // The hook notes since `from`, their frames made relative to it: "+6 exit Walk".
-    std::vector<std::string> Since(long from) const {
-        std::vector<std::string> out;
-        for (const std::string& l : log) {
-            const long frame = std::stol(l.substr(0, l.find(' ')));
-            out.push_back("+" + std::to_string(frame - from) + l.substr(l.find(' ')));
-        }
-        return out;
-    }
+    std::vector<std::string> Since(long from) const { return RelativeTo(log, from); }
     long NextFrame() { return world->time().frameCount + 1; }
 
     std::vector<std::string> log;
@@ -97,11 +105,7 @@ TEST_F(AnimatorStateMachineTest, TransitionTableFiresEnterAtTheStartAndExitAtThe
         c.change(a);
         const long from = fresh->time().frameCount + 1;
         fresh.Step(60);
-        std::vector<std::string> got;
-        for (const std::string& l : own) {
-            const long frame = std::stol(l.substr(0, l.find(' ')));
-            got.push_back("+" + std::to_string(frame - from) + l.substr(l.find(' ')));
-        }
+        const std::vector<std::string> got = RelativeTo(own, from);
         // The Hurt state goes back to Idle after its own second; only the first second matters here.
         EXPECT_EQ(got, c.expected);
     }

@@ -31,7 +31,12 @@ ToolRun Tool(const std::string& arguments, const std::filesystem::path& errFile)
     return run;
 }
 
-std::string Quote(const std::filesystem::path& p) { return "'" + p.string() + "'"; }
+std::string Quote(const std::filesystem::path& p) {
+    std::string quoted = "'";
+    quoted += p.string();
+    quoted += '\'';
+    return quoted;
+}
 
 TEST(ZedidSaveTool, DumpsAndRewritesTheFixturesAndRefusesWhatDoesNotRead) {
     ASSERT_TRUE(std::filesystem::exists(std::string(ZEDID_BINARY_DIR) + "/app/zedid-save"))
