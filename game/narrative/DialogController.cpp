@@ -17,7 +17,6 @@ bool StartsCharacter(char c) { return (static_cast<unsigned char>(c) & 0xC0) != 
 // Line breaks and spaces between blocks are layout, not lost text.
 constexpr const char* kLayout = " \t\r\n";
 bool IsLayout(char c) { return std::string_view(kLayout).find(c) != std::string_view::npos; }
-bool HasVisibleText(const std::string& s) { return s.find_first_not_of(kLayout) != std::string::npos; }
 std::string Trimmed(const std::string& s) {
     const std::size_t first = s.find_first_not_of(kLayout);
     return first == std::string::npos ? std::string() : s.substr(first, s.find_last_not_of(kLayout) - first + 1);
@@ -28,13 +27,15 @@ void DialogController::OnCreated() {
     Position at;          // the character being read
     Position blockStart;  // the "<" of the open block
     Position partStart;   // the first visible character of part
+    bool partVisible = false;
     for (std::size_t i = 0; i < FullText.size(); ++i) {
         const char c = FullText[i];
         if (c == '<') {
             if (Index >= 0) {
-                if (HasVisibleText(part))
+                if (partVisible)
                     WarnAt(partStart, "text after the last \"_\" of its block is dropped: \"" + Trimmed(part) + "\"");
                 StoreBlock(blockStart);
+                partVisible = false;
             }
             ++Index;
             InCharater = true;
@@ -44,10 +45,14 @@ void DialogController::OnCreated() {
         } else if (c == '_') {
             lines.push_back(part);
             part.clear();
+            partVisible = false;
         } else if (InCharater) {
             nameIn += c;
         } else {
-            if (!HasVisibleText(part) && !IsLayout(c)) partStart = at;
+            if (!partVisible && !IsLayout(c)) {
+                partStart = at;
+                partVisible = true;
+            }
             part += c;
         }
         if (c == '\n') {
@@ -58,7 +63,7 @@ void DialogController::OnCreated() {
         }
     }
     // The final "<" that closes the last block opens an empty one: that is the script's proper end.
-    if (Index >= 0 && (!nameIn.empty() || !lines.empty() || HasVisibleText(part)))
+    if (Index >= 0 && (!nameIn.empty() || !lines.empty() || partVisible))
         WarnAt(blockStart, "the block of \"" + nameIn + "\" is not stored: a \"<\" must follow the script's last block");
 
     auto* builder = GetComponent<DialogueBuilder>();
