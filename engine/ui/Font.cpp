@@ -13,12 +13,18 @@ namespace engine {
 void Font::Describe(TypeBuilder<Font>& t) { t.Base<Object>(); }
 
 std::unique_ptr<Font> Font::Open(const std::filesystem::path& regular, const std::filesystem::path& bold,
-                                 std::string& error) {
+                                 std::string& error, std::filesystem::path* failed) {
     auto font = std::make_unique<Font>();
     font->regular_ = FontFace::Open(regular, false, error);
-    if (!font->regular_) return nullptr;
+    if (!font->regular_) {
+        if (failed) *failed = regular;
+        return nullptr;
+    }
     font->bold_ = FontFace::Open(bold.empty() ? regular : bold, bold.empty(), error);
-    if (!font->bold_) return nullptr;
+    if (!font->bold_) {
+        if (failed) *failed = bold.empty() ? regular : bold;
+        return nullptr;
+    }
     return font;
 }
 
@@ -48,11 +54,12 @@ std::unique_ptr<Asset> LoadFontJson(const std::filesystem::path& file, AssetData
     std::filesystem::path regular = FontPath(doc, "file", file.parent_path(), ctx, db);
     std::filesystem::path bold = FontPath(doc, "boldFile", file.parent_path(), ctx, db);
     std::string error;
-    std::unique_ptr<Font> font = Font::Open(regular, bold, error);
-    if (!font) ctx.Fail(doc.contains("boldFile") && !error.empty() && error.find(bold.string()) != std::string::npos
-                            ? "/boldFile"
-                            : "/file",
-                        error);
+    std::filesystem::path failed;
+    std::unique_ptr<Font> font = Font::Open(regular, bold, error, &failed);
+    if (!font) {
+        const bool boldFailed = !bold.empty() && failed == bold;
+        ctx.Fail(boldFailed ? "/boldFile" : "/file", "font file \"" + db.DisplayName(failed) + "\" " + error);
+    }
     Registry& registry = db.world().registry();
     if (const TypeInfo* type = registry.Find(typeid(Font))) registry.AssignType(*font, *type);
     return font;
@@ -72,9 +79,10 @@ Font* DefaultFont(World& world) {
     if (!slot.tried) {
         slot.tried = true;
         std::string error;
+        std::filesystem::path failed;
         slot.font = Font::Open("/usr/share/fonts/truetype/dejavu/DejaVuSans.ttf",
-                               "/usr/share/fonts/truetype/dejavu/DejaVuSans-Bold.ttf", error);
-        if (!slot.font) Log::Error("default font unavailable: ", error);
+                               "/usr/share/fonts/truetype/dejavu/DejaVuSans-Bold.ttf", error, &failed);
+        if (!slot.font) Log::Error("default font unavailable: ", failed.string(), " ", error);
     }
     return slot.font.get();
 }

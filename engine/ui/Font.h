@@ -19,9 +19,10 @@ template <class T> class TypeBuilder;
 // beside the JSON file or absolute.
 class Font : public Asset {
 public:
-    // Null with `error` set when a file is missing or not a font.
+    // Null with `error` set when a file is missing or not a font; `failed`
+    // then names the file that failed.
     static std::unique_ptr<Font> Open(const std::filesystem::path& regular, const std::filesystem::path& bold,
-                                      std::string& error);
+                                      std::string& error, std::filesystem::path* failed = nullptr);
 
     FontFace& regular() const { return *regular_; }
     // The bold face (the regular one emboldened when there is no bold file).

@@ -23,7 +23,7 @@ constexpr std::size_t kPageBudget = 8;
 std::unique_ptr<FontFace> FontFace::Open(const std::filesystem::path& file, bool syntheticBold, std::string& error) {
     auto data = ReadWholeFile(file);
     if (!data) {
-        error = "no font file \"" + file.string() + "\"";
+        error = "cannot be read";
         return nullptr;
     }
     std::unique_ptr<FontFace> f(new FontFace());
@@ -37,9 +37,7 @@ std::unique_ptr<FontFace> FontFace::Open(const std::filesystem::path& file, bool
     if (FT_New_Memory_Face(f->ftLibrary_, f->bytes_.data(), static_cast<FT_Long>(f->bytes_.size()), 0, &f->ftFace_) !=
             0 ||
         !FT_IS_SCALABLE(f->ftFace_)) {
-        error = '"';
-        error += file.string();
-        error += "\" is not a readable scalable font";
+        error = "is not a readable scalable font";
         return nullptr;
     }
     f->hbBlob_ = hb_blob_create(reinterpret_cast<const char*>(f->bytes_.data()),

@@ -33,7 +33,8 @@ struct GlyphBitmap {
 // glyphs at the pixel sizes asked for into shared atlas pages.
 class FontFace {
 public:
-    // Null with `error` set when the file is missing or not a font.
+    // Null with `error` set when the file is missing or not a font; the
+    // error does not name the file, so the caller can name it as its user knows it.
     static std::unique_ptr<FontFace> Open(const std::filesystem::path& file, bool syntheticBold, std::string& error);
     ~FontFace();
     FontFace(const FontFace&) = delete;
