@@ -33,11 +33,18 @@ const std::filesystem::path& SettingsFile::file() {
 void SettingsFile::EnsureLoaded() {
     if (loaded_) return;
     loaded_ = true;
-    std::optional<std::vector<std::byte>> bytes = ReadWholeFile(file());
-    if (!bytes) return;  // no file yet: nothing stored
-    const char* text = reinterpret_cast<const char*>(bytes->data());
-    nlohmann::json doc = nlohmann::json::parse(text, text + bytes->size(), nullptr, false);
+    FileRead bytes = ReadRegularFile(file(), kMaxBytes);
+    if (bytes.state == FileReadState::Absent) return;  // no file yet: nothing stored
+    if (!bytes) {
+        // Only what holds bytes is worth keeping; a folder or a FIFO is not.
+        damaged_ = bytes.state != FileReadState::NotRegular;
+        Log::Warning("settings file ", file().string(), " ", bytes.error, ": starting with no stored settings");
+        return;
+    }
+    const char* text = reinterpret_cast<const char*>(bytes.bytes.data());
+    nlohmann::json doc = nlohmann::json::parse(text, text + bytes.bytes.size(), nullptr, false);
     if (doc.is_discarded() || !doc.is_object()) {
+        damaged_ = true;
         Log::Warning("settings file ", file().string(), " is damaged: starting with no stored settings");
         return;
     }
@@ -100,6 +107,15 @@ bool SettingsFile::Save() {
         else doc[key] = ShortestDouble(std::get<float>(value));
     }
     std::string error;
+    if (damaged_) {
+        // The player may want the damaged file back; replacing it would lose it.
+        if (!KeepAside(file(), &error)) {
+            Log::Warning("settings not saved to ", file().string(), ": the damaged file cannot be kept aside: ", error);
+            return false;
+        }
+        Log::Warning("kept the damaged settings file aside as ", KeptAsideName(file(), 1).string());
+        damaged_ = false;
+    }
     if (!WriteFileAtomically(file(), doc.dump(2) + "\n", &error)) {
         Log::Warning("settings not saved to ", file().string(), ": ", error);
         return false;

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <cstddef>
 #include <filesystem>
 #include <map>
 #include <string>
@@ -15,12 +16,17 @@ namespace engine {
 //
 // Integers are JSON integers and floats JSON numbers with a fraction or an
 // exponent ("1.0"), so each reads back as the kind it was written. The file
-// is read on first use; a file that is not a JSON object reads as empty
-// with one log line, and a key whose value is of neither kind reads as missing.
+// is read on first use, and only when it is a regular file (a folder or a
+// FIFO in its place is never opened for reading). Anything unreadable, and a
+// file that is not a JSON object, reads as empty with one log line; a
+// damaged file is kept aside (engine::KeepAside) before a save replaces it.
+// A key whose value is of neither kind reads as missing.
 class SettingsFile {
 public:
     // The file in the data folder that stores the settings.
     static constexpr const char* kFileName = "settings.json";
+    // A settings file larger than this is damaged; it is never read.
+    static constexpr std::size_t kMaxBytes = 1u << 20;
 
     SettingsFile() = default;
     // A store bound to a file (otherwise the current world's data folder is
@@ -49,6 +55,8 @@ private:
     std::map<std::string, std::variant<int, float>, std::less<>> values_;
     bool loaded_ = false;
     bool dirty_ = false;
+    // The file on disk did not read: keep it aside before replacing it.
+    bool damaged_ = false;
 };
 
 }  // namespace engine

@@ -36,26 +36,17 @@ const std::filesystem::path& SaveAndLoadSystem::path() {
 
 LoadResult SaveAndLoadSystem::ReadSaveFile(const std::filesystem::path& file) {
     LoadResult result;
-    std::error_code ec;
-    const bool exists = std::filesystem::exists(file, ec);
-    if (!exists && !ec) return result;  // Absent
+    // The size is checked before reading, so a huge file is never loaded
+    // into memory; a folder or a FIFO in the save's place is never opened.
+    FileRead bytes = ReadRegularFile(file, SaveRecordCodec::ReadLimits().maxInputBytes);
+    if (bytes.state == FileReadState::Absent) return result;
     result.state = SaveFileState::Unreadable;
-    const auto size = std::filesystem::file_size(file, ec);
-    if (ec) {
-        result.error = "cannot be read: " + ec.message();
-        return result;
-    }
-    // Checked before reading, so a huge file is never loaded into memory.
-    if (size > SaveRecordCodec::ReadLimits().maxInputBytes) {
-        result.error = "is " + std::to_string(size) + " bytes, more than a save record can be";
-        return result;
-    }
-    std::optional<std::vector<std::byte>> bytes = ReadWholeFile(file);
     if (!bytes) {
-        result.error = "cannot be read";
+        result.error = bytes.state == FileReadState::TooLarge ? bytes.error + ", more than a save record can be"
+                                                               : bytes.error;
         return result;
     }
-    nrbf::Result<GameDataBinary> record = SaveRecordCodec::Decode(*bytes);
+    nrbf::Result<GameDataBinary> record = SaveRecordCodec::Decode(bytes.bytes);
     if (!record) {
         result.error = record.error();
         return result;
@@ -73,16 +64,15 @@ SaveResult SaveAndLoadSystem::WriteSaveFile(const std::filesystem::path& file, c
         return result;
     }
     if (ReadSaveFile(file).state == SaveFileState::Unreadable) {
-        std::filesystem::path aside = file;
-        aside += kUnreadableSuffix;
-        std::error_code ec;
-        std::filesystem::rename(file, aside, ec);
-        if (ec) {
+        // The damaged file gets a second name and stays in place until the
+        // new save replaces it, so a reader never finds the save missing.
+        std::string error;
+        if (!KeepAside(file, &error)) {
             // Writing now would destroy the only copy of the damaged save.
-            result.error = "the unreadable save " + file.string() + " cannot be kept aside: " + ec.message();
+            result.error = "the unreadable save " + file.string() + " cannot be kept aside: " + error;
             return result;
         }
-        Log::Warning("kept the unreadable save aside as ", aside.string());
+        Log::Warning("kept the unreadable save aside as ", KeptAsideName(file, 1).string());
     }
     if (!WriteFileAtomically(file, bytes.value(), &result.error)) return result;
     result.ok = true;

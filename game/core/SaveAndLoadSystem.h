@@ -45,8 +45,6 @@ class SaveAndLoadSystem {
 public:
     // The save file's name in the data folder.
     static constexpr const char* kFileName = "skarvel3.data";
-    // Appended to the name of a file that did not read, when a save replaces it.
-    static constexpr const char* kUnreadableSuffix = ".unreadable";
 
     // <data folder>/skarvel3.data, computed once per world on first use.
     static const std::filesystem::path& path();
@@ -59,9 +57,10 @@ public:
     static LoadResult LoadGame();
 
     // The same reading and writing for any path, without a world (the
-    // maintenance tool uses them). Writing first moves a file at `file` that
-    // does not read aside to `file` + ".unreadable", so a damaged save is
-    // never silently replaced.
+    // maintenance tool uses them). Writing first keeps a file at `file` that
+    // does not read aside as `file` + ".unreadable" (earlier damaged copies
+    // move on to ".unreadable.2" and ".unreadable.3"; see engine::KeepAside),
+    // so a damaged save is never silently replaced.
     static LoadResult ReadSaveFile(const std::filesystem::path& file);
     static SaveResult WriteSaveFile(const std::filesystem::path& file, const GameDataBinary& record);
 };

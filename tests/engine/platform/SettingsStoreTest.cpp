@@ -4,8 +4,10 @@
 #include <fstream>
 #include <sstream>
 
+#include <sys/stat.h>
 #include <unistd.h>
 
+#include "engine/core/AtomicFile.h"
 #include "engine/core/Log.h"
 #include "engine/core/World.h"
 #include "engine/platform/SettingsFile.h"
@@ -82,8 +84,8 @@ TEST_F(SettingsStoreTest, ValuesSurviveANewWorldWhenSavedOrWhenTheWorldEndsNorma
     EXPECT_TRUE(warnings.empty());
 }
 
-TEST_F(SettingsStoreTest, ADamagedFileReadsAsEmptyWithOneLogLineAndIsReplacedByTheNextSave) {
-    for (const char* damaged : {"{\"agreed\": 1,", "\x00\x01garbage", "[1, 2]", "\"agreed\""}) {
+TEST_F(SettingsStoreTest, ADamagedFileReadsAsEmptyWithOneLogLineAndIsKeptAsideWhenTheNextSaveReplacesIt) {
+    for (const std::string damaged : {"{\"agreed\": 1,", "\x01garbage", "[1, 2]", "\"agreed\""}) {
         WriteFile(damaged);
         warnings.clear();
         auto world = NewWorld();
@@ -92,8 +94,33 @@ TEST_F(SettingsStoreTest, ADamagedFileReadsAsEmptyWithOneLogLineAndIsReplacedByT
         EXPECT_EQ(warnings.size(), 1u) << damaged;
         SettingsStore::SetInt("agreed", 1);
         ASSERT_TRUE(SettingsStore::Save());
+        SettingsStore::SetInt("agreed", 2);
+        ASSERT_TRUE(SettingsStore::Save());  // the file is whole now: nothing more is kept
+        std::ifstream kept(KeptAsideName(file(), 1), std::ios::binary);
+        EXPECT_EQ(std::string(std::istreambuf_iterator<char>(kept), {}), damaged);
         auto next = NewWorld();
-        EXPECT_EQ(SettingsStore::GetInt("agreed"), 1) << damaged;
+        EXPECT_EQ(SettingsStore::GetInt("agreed"), 2) << damaged;
+    }
+    // The three latest damaged files are kept; the first is dropped.
+    EXPECT_TRUE(std::filesystem::exists(KeptAsideName(file(), 3)));
+    EXPECT_FALSE(std::filesystem::exists(KeptAsideName(file(), 4)));
+}
+
+// A FIFO would hang the read and a folder used to be read as a file of
+// unbounded size: either is no settings, logged once, and the game goes on.
+TEST_F(SettingsStoreTest, AFolderOrAFifoInTheFilesPlaceIsNoSettingsAndNeverBlocks) {
+    for (const char* kind : {"folder", "fifo"}) {
+        std::filesystem::remove_all(file());
+        if (std::string(kind) == "folder") std::filesystem::create_directory(file());
+        else ASSERT_EQ(::mkfifo(file().c_str(), 0600), 0);
+        warnings.clear();
+        auto world = NewWorld();
+        EXPECT_FALSE(SettingsStore::HasKey("agreed")) << kind;
+        EXPECT_EQ(SettingsStore::GetInt("agreed", 7), 7) << kind;
+        ASSERT_EQ(warnings.size(), 1u) << kind;
+        EXPECT_NE(warnings[0].find("settings.json"), std::string::npos) << warnings[0];
+        SettingsStore::SetInt("agreed", 1);
+        SettingsStore::Save();  // may fail over a folder; must not throw or block
     }
 }
 

@@ -3,7 +3,13 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <chrono>
+#include <csignal>
 #include <fstream>
+#include <map>
+#include <sys/resource.h>
+#include <sys/wait.h>
+#include <unistd.h>
 
 #include "game/core/GameData.h"
 #include "game/core/SaveAndLoadSystem.h"
@@ -25,6 +31,27 @@ std::vector<int> SetFlags(const std::vector<bool>& flags) {
 }
 
 void WriteText(const std::filesystem::path& file, const std::string& text) { std::ofstream(file, std::ios::binary) << text; }
+
+// While it lives, writing more than `bytes` to any file fails as on a full
+// disk (even for root, whom a read-only folder would not stop).
+class FileSizeLimit {
+public:
+    explicit FileSizeLimit(rlim_t bytes) {
+        ::getrlimit(RLIMIT_FSIZE, &old_);
+        previous_ = std::signal(SIGXFSZ, SIG_IGN);
+        rlimit limit = old_;
+        limit.rlim_cur = bytes;
+        ::setrlimit(RLIMIT_FSIZE, &limit);
+    }
+    ~FileSizeLimit() {
+        ::setrlimit(RLIMIT_FSIZE, &old_);
+        std::signal(SIGXFSZ, previous_);
+    }
+
+private:
+    rlimit old_{};
+    void (*previous_)(int) = nullptr;
+};
 
 TEST(SaveAndLoad, TheSaveFileLivesInTheDataFolder) {
     TestWorld world;
@@ -88,20 +115,21 @@ TEST(SaveAndLoad, AFailedWriteKeepsThePreviousSaveAndLeavesTheMarkerClear) {
     ASSERT_TRUE(GameData::SaveGame().ok);
     const std::vector<std::byte> before = core_test::ReadBytes(SaveAndLoadSystem::path());
 
-    // The temporary file beside the save cannot be created: a directory is in its way.
-    std::filesystem::path temp = SaveAndLoadSystem::path();
-    temp += ".tmp";
-    std::filesystem::create_directory(temp);
     core_test::SetMidGame(d);
     d.reset = false;
-    game::SaveResult result = GameData::SaveGame();
-    EXPECT_FALSE(result.ok);
-    EXPECT_FALSE(result.error.empty());
+    {
+        // The disk is full: the new record does not fit.
+        FileSizeLimit full(64);
+        game::SaveResult result = GameData::SaveGame();
+        EXPECT_FALSE(result.ok);
+        EXPECT_FALSE(result.error.empty());
+    }
     EXPECT_FALSE(d.reset);
     EXPECT_EQ(core_test::ReadBytes(SaveAndLoadSystem::path()), before);
     EXPECT_TRUE(world.SawLog("the game was not saved"));
+    // The failed write left no temporary behind.
+    EXPECT_EQ(std::distance(std::filesystem::directory_iterator(world.dataFolder()), {}), 1);
 
-    std::filesystem::remove(temp);
     EXPECT_TRUE(GameData::SaveGame().ok);
     EXPECT_TRUE(d.reset);
     EXPECT_EQ(SaveAndLoadSystem::LoadGame().get()->CurrentSceneName, "Second-Cabin-First&SecondFloor");
@@ -130,6 +158,85 @@ TEST(SaveAndLoad, AnUnreadableFileIsReportedLeftInPlaceAndKeptAsideBeforeTheNext
     aside += ".unreadable";
     EXPECT_EQ(core_test::ReadText(aside), damaged);
     EXPECT_EQ(SaveAndLoadSystem::LoadGame().state, SaveFileState::Readable);
+}
+
+TEST(SaveAndLoad, EachDamagedSaveIsKeptUnderANumberedNameAndTheOldestOfFourIsDropped) {
+    TestWorld world;
+    core_test::Catalogue catalogue(world.world());
+    GameData& d = *GameData::GetInstance();
+    d.ResetGameData();
+    const std::filesystem::path save = SaveAndLoadSystem::path();
+    auto kept = [&](const char* suffix) {
+        std::filesystem::path p = save;
+        p += suffix;
+        return std::filesystem::exists(p) ? core_test::ReadText(p) : std::string("(none)");
+    };
+    for (const char* damaged : {"first damage", "second damage"}) {
+        WriteText(save, damaged);
+        ASSERT_TRUE(GameData::SaveGame().ok);
+    }
+    EXPECT_EQ(kept(".unreadable"), "second damage");
+    EXPECT_EQ(kept(".unreadable.2"), "first damage");
+
+    // A save that fails leaves the damaged file in place; trying again keeps it once, not twice.
+    WriteText(save, "third damage");
+    {
+        FileSizeLimit full(32);
+        EXPECT_FALSE(GameData::SaveGame().ok);
+    }
+    EXPECT_EQ(kept(".unreadable"), "third damage");
+    WriteText(save, "fourth damage");
+    ASSERT_TRUE(GameData::SaveGame().ok);
+    ASSERT_TRUE(GameData::SaveGame().ok);  // a readable save is not kept aside
+    EXPECT_EQ(kept(".unreadable"), "fourth damage");
+    EXPECT_EQ(kept(".unreadable.2"), "third damage");
+    EXPECT_EQ(kept(".unreadable.3"), "second damage");
+    EXPECT_EQ(kept(".unreadable.4"), "(none)");
+    EXPECT_EQ(SaveAndLoadSystem::LoadGame().state, SaveFileState::Readable);
+}
+
+// Two game instances (or the game and the save tool) saving into one folder:
+// every read in between finds a whole save, and no good save is taken for a
+// damaged one.
+TEST(SaveAndLoad, TwoWritersInOneFolderLeaveAReadableSaveAtEveryMoment) {
+    TestWorld world;
+    core_test::Catalogue catalogue(world.world());
+    GameData& d = *GameData::GetInstance();
+    core_test::SetMidGame(d);
+    const game::GameDataBinary record(d);
+    const std::filesystem::path save = SaveAndLoadSystem::path();
+    ASSERT_TRUE(SaveAndLoadSystem::WriteSaveFile(save, record).ok);
+
+    using Clock = std::chrono::steady_clock;
+    const auto end = Clock::now() + std::chrono::milliseconds(1500);
+    std::vector<pid_t> writers;
+    for (int i = 0; i < 2; ++i) {
+        pid_t pid = ::fork();
+        ASSERT_GE(pid, 0);
+        if (pid == 0) {
+            int failures = 0;
+            while (Clock::now() < end) failures += !SaveAndLoadSystem::WriteSaveFile(save, record).ok;
+            ::_exit(failures == 0 ? 0 : 1);
+        }
+        writers.push_back(pid);
+    }
+    int reads = 0;
+    std::map<SaveFileState, int> seen;
+    while (Clock::now() < end) {
+        ++seen[SaveAndLoadSystem::ReadSaveFile(save).state];
+        ++reads;
+    }
+    for (pid_t pid : writers) {
+        int status = 0;
+        ::waitpid(pid, &status, 0);
+        EXPECT_TRUE(WIFEXITED(status) && WEXITSTATUS(status) == 0) << "a writer's save failed";
+    }
+    EXPECT_EQ(seen[SaveFileState::Readable], reads) << seen[SaveFileState::Absent] << " reads found no save, "
+                                                    << seen[SaveFileState::Unreadable] << " an unreadable one";
+    std::filesystem::path aside = save;
+    aside += ".unreadable";
+    EXPECT_FALSE(std::filesystem::exists(aside));
+    EXPECT_EQ(std::distance(std::filesystem::directory_iterator(world.dataFolder()), {}), 1);
 }
 
 // A record from another version of the game may carry shorter arrays, gallery
