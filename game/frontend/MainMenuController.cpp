@@ -1,10 +1,12 @@
 #include "game/frontend/MainMenuController.h"
 
+#include "engine/assets/AssetDatabase.h"
 #include "engine/assets/SceneSystem.h"
 #include "engine/core/Device.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Log.h"
 #include "engine/core/Lookup.h"
+#include "engine/core/World.h"
 #include "engine/reflect/TypeBuilder.h"
 #include "game/core/GameData.h"
 #include "game/core/SaveAndLoadSystem.h"
@@ -46,6 +48,13 @@ void MainMenuController::LoadGame() {
     GameData& data = *GameData::GetInstance();
     const LoadResult save = SaveAndLoadSystem::LoadGame();
     if (save.record) {
+        const std::string& scene = save.record->CurrentSceneName;
+        if (World::Current()->assets().BuildIndexOf(scene) < 0) {
+            Log::Error("main menu: the save names the scene \"", scene,
+                       "\", which is not in the build list; staying on the menu");
+            StayOnTheMenu(kContinueRefusedMessage);
+            return;
+        }
         data.LoadFromGameDataBinary(save.get());
     } else {
         // The file went missing or was damaged since the menu opened: a new game.
@@ -94,9 +103,13 @@ Routine MainMenuController::FadeOutAndLoad(std::string scene) {
 
 void MainMenuController::OnNewGameNotSaved(const SaveResult& result) {
     Log::Error("main menu: the new game could not be saved, staying on the menu: ", result.error);
+    StayOnTheMenu(kSaveFailedMessage);
+}
+
+void MainMenuController::StayOnTheMenu(const char* message) {
     selected = false;
     if (NotificationManager* popups = NotificationManager::Instance())
-        popups->ShowAlertDialog(kSaveFailedMessage, {}, true, PopUpIconMode::failed);
+        popups->ShowAlertDialog(message, {}, true, PopUpIconMode::failed);
     else
         Log::Warning("main menu: no pop-up service to tell the player");
 }

@@ -26,6 +26,8 @@ public:
     static constexpr const char* kNewGameScene = "GamaCorrection";
     // Shown when a new game could not be saved.
     static constexpr const char* kSaveFailedMessage = "بازی جدید ذخیره نشد. لطفاً دوباره تلاش کنید.";
+    // Shown when Continue finds a save whose scene this build does not have.
+    static constexpr const char* kContinueRefusedMessage = "بازی ذخیره‌شده باز نشد.";
 
     // The first-start button, shown when no save file can be read.
     engine::Ref<engine::GameObject> newStartButton;
@@ -40,7 +42,9 @@ public:
     void OnCreated() override;
 
     // Continue: loads the save into the game state (a new game when none
-    // reads) and fades out into the saved scene. Once only.
+    // reads) and fades out into the saved scene. Once only. A save whose
+    // scene is not in the build list is refused before anything fades: the
+    // player is told, the file stays as it is and the menu stays usable.
     void LoadGame();
     // The first-start button: a new game (no guard against repeated taps;
     // a second tap saves again and still loads the next scene once).
@@ -62,6 +66,8 @@ private:
     engine::Routine FadeOutAndLoad(std::string scene);
     // A new game's save failed: the player stays on the menu, is told, and may try again.
     void OnNewGameNotSaved(const SaveResult& result);
+    // Continue found a save it cannot go into: the same, with its own message.
+    void StayOnTheMenu(const char* message);
 };
 
 }  // namespace game

@@ -4,16 +4,15 @@
 
 #include <algorithm>
 #include <chrono>
-#include <csignal>
 #include <fstream>
 #include <map>
-#include <sys/resource.h>
 #include <sys/wait.h>
 #include <unistd.h>
 
 #include "game/core/GameData.h"
 #include "game/core/SaveAndLoadSystem.h"
 #include "tests/game/core/CoreTestState.h"
+#include "tests/support/FileSizeLimit.h"
 #include "tests/support/TestWorld.h"
 
 namespace {
@@ -21,6 +20,7 @@ namespace {
 using game::GameData;
 using game::SaveAndLoadSystem;
 using game::SaveFileState;
+using testing_support::FileSizeLimit;
 using testing_support::TestWorld;
 
 std::vector<int> SetFlags(const std::vector<bool>& flags) {
@@ -31,27 +31,6 @@ std::vector<int> SetFlags(const std::vector<bool>& flags) {
 }
 
 void WriteText(const std::filesystem::path& file, const std::string& text) { std::ofstream(file, std::ios::binary) << text; }
-
-// While it lives, writing more than `bytes` to any file fails as on a full
-// disk (even for root, whom a read-only folder would not stop).
-class FileSizeLimit {
-public:
-    explicit FileSizeLimit(rlim_t bytes) {
-        ::getrlimit(RLIMIT_FSIZE, &old_);
-        previous_ = std::signal(SIGXFSZ, SIG_IGN);
-        rlimit limit = old_;
-        limit.rlim_cur = bytes;
-        ::setrlimit(RLIMIT_FSIZE, &limit);
-    }
-    ~FileSizeLimit() {
-        ::setrlimit(RLIMIT_FSIZE, &old_);
-        std::signal(SIGXFSZ, previous_);
-    }
-
-private:
-    rlimit old_{};
-    void (*previous_)(int) = nullptr;
-};
 
 TEST(SaveAndLoad, TheSaveFileLivesInTheDataFolder) {
     TestWorld world;

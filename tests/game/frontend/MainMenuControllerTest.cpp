@@ -10,6 +10,7 @@
 #include "game/core/SaveAndLoadSystem.h"
 #include "game/frontend/MainMenuController.h"
 #include "tests/game/frontend/FrontendTestWorld.h"
+#include "tests/support/FileSizeLimit.h"
 
 using namespace engine;
 using namespace game;
@@ -18,6 +19,11 @@ using frontend_test::FrontendWorld;
 namespace {
 
 bool Shown(const char* name) { return GameObject::Find(name) != nullptr; }
+
+std::string FileText(const std::filesystem::path& file) {
+    std::ifstream in(file, std::ios::binary);
+    return std::string(std::istreambuf_iterator<char>(in), {});
+}
 
 int LoadsOf(const FrontendWorld& w, const std::string& scene) {
     return static_cast<int>(std::count(w.loads.begin(), w.loads.end(), scene));
@@ -91,6 +97,32 @@ TEST(MainMenu, ContinueOnASaveDamagedSinceTheMenuOpenedStartsANewGameAndKeepsThe
     EXPECT_TRUE(std::filesystem::exists(aside));
 }
 
+// A save from another version of the game, or edited, may name a scene this
+// build does not have: Continue refuses it where the player stands, instead
+// of fading out into nothing.
+TEST(MainMenu, ContinueOnASaveWhoseSceneIsNotInTheBuildIsRefusedBeforeTheFadeAndTheMenuStaysUsable) {
+    FrontendWorld w;
+    WriteSave("Mansion-Lost-Wing");
+    const std::string saved = FileText(w.SavePath());
+    w.LoadScene("Main Menu");
+    w.Tap("Continue");
+    auto* menu = FindFirst<MainMenuController>();
+    ASSERT_NE(menu, nullptr);
+    EXPECT_FALSE(menu->selected);
+    EXPECT_TRUE(w.SawLog("Mansion-Lost-Wing"));
+    EXPECT_TRUE(FrontendWorld::Shows(MainMenuController::kContinueRefusedMessage));
+    EXPECT_FALSE(GameObject::Find("Fade-In-Out-InScene")->GetComponent<Animator>()->GetBool("out"));
+    w.StepSeconds(3);
+    EXPECT_EQ(w.ActiveScene(), "Main Menu");
+    EXPECT_EQ(FileText(w.SavePath()), saved);
+
+    w.Tap("OkButton");
+    w.Tap("New Game");
+    w.Tap("New Game OK");
+    w.StepSeconds(2.5);
+    EXPECT_EQ(w.ActiveScene(), "GamaCorrection");
+}
+
 // Both roads into a new game: the first-start button (no guard against a
 // second tap: it saves again) and the confirmation's OK (guarded).
 TEST(MainMenu, NewGameSavesTheNewGameValuesAndLoadsGamaCorrectionOnce) {
@@ -146,11 +178,8 @@ TEST(MainMenu, ANewGameThatCannotBeSavedStaysOnTheMenuTellsThePlayerAndCanBeTrie
     FrontendWorld w;
     WriteSave("GamaCorrection");
     w.LoadScene("Main Menu");
-    // The save's temporary file cannot be created: the save fails and the old save stays.
-    auto blocker = w.SavePath();
-    blocker += ".tmp";
-    std::filesystem::create_directories(blocker / "in-the-way");
-
+    // The disk is full: the save fails and the old save stays.
+    auto full = std::make_unique<testing_support::FileSizeLimit>(64);
     w.Tap("New Game");
     w.Tap("New Game OK");
     auto* menu = FindFirst<MainMenuController>();
@@ -163,7 +192,7 @@ TEST(MainMenu, ANewGameThatCannotBeSavedStaysOnTheMenuTellsThePlayerAndCanBeTrie
     EXPECT_EQ(w.ActiveScene(), "Main Menu");
     EXPECT_EQ(SaveAndLoadSystem::LoadGame().record->CurrentSceneName, "GamaCorrection");
 
-    std::filesystem::remove_all(blocker);
+    full.reset();
     w.Tap("OkButton");
     w.Tap("New Game OK");
     w.StepSeconds(2.5);
