@@ -3,9 +3,9 @@
 #include <algorithm>
 #include <charconv>
 #include <cmath>
-#include <fstream>
 #include <sstream>
 
+#include "engine/core/AtomicFile.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Log.h"
 #include "engine/core/World.h"
@@ -33,35 +33,84 @@ std::string_view NextWord(std::string_view& rest) {
 
 bool ParseNumber(std::string_view word, double& out) {
     if (word.empty()) return false;
-    if (word.front() == '+') word.remove_prefix(1);
     auto [end, ec] = std::from_chars(word.data(), word.data() + word.size(), out);
     return ec == std::errc() && end == word.data() + word.size() && std::isfinite(out);
+}
+
+// The text cut to `limit` characters (code points), with control bytes and
+// broken UTF-8 shown as "?", so a bad line of any size or content makes one
+// short readable line.
+std::string Printable(std::string_view text, std::size_t limit) {
+    std::string out;
+    std::size_t characters = 0;
+    for (std::size_t i = 0; i < text.size(); ++characters) {
+        if (characters == limit) {
+            out += "...";
+            break;
+        }
+        const unsigned char c = static_cast<unsigned char>(text[i]);
+        std::size_t length = c < 0x80 ? 1 : (c >> 5) == 0x6 ? 2 : (c >> 4) == 0xE ? 3 : (c >> 3) == 0x1E ? 4 : 0;
+        bool whole = length > 0 && i + length <= text.size();
+        for (std::size_t k = 1; whole && k < length; ++k) whole = (static_cast<unsigned char>(text[i + k]) & 0xC0) == 0x80;
+        if (!whole || (length == 1 && (c < 0x20 || c == 0x7F))) {
+            out += '?';
+            ++i;
+            continue;
+        }
+        out.append(text.substr(i, length));
+        i += length;
+    }
+    return out;
+}
+
+// A name: in double quotes (spaces allowed), or one word.
+bool NextName(std::string_view& rest, std::string& name) {
+    rest = Trim(rest);
+    if (!rest.empty() && rest.front() == '"') {
+        std::size_t close = rest.find('"', 1);
+        if (close == std::string_view::npos) return false;
+        name = std::string(rest.substr(1, close - 1));
+        rest = Trim(rest.substr(close + 1));
+        return !name.empty();
+    }
+    name = std::string(NextWord(rest));
+    return !name.empty();
+}
+
+// The rest of the line as a name; quotes around it are taken off.
+std::string RestAsName(std::string_view rest) {
+    rest = Trim(rest);
+    if (rest.size() >= 2 && rest.front() == '"' && rest.back() == '"') rest = rest.substr(1, rest.size() - 2);
+    return std::string(rest);
 }
 
 struct ActionSpec {
     const char* name;
     Kind kind;
-    int numbers;  // how many numbers follow (-1: the rest of the line is text)
+    int numbers;  // how many numbers follow (-1: the rest of the line is text; -2: a key; -3: its own form)
 };
 
 constexpr ActionSpec kSpecs[] = {
-    {"tap", Kind::Tap, 2},          {"down", Kind::Down, 2},          {"move", Kind::Move, 2},
-    {"up", Kind::Up, 2},            {"drag", Kind::Drag, 5},          {"tap-name", Kind::TapName, -1},
-    {"key-down", Kind::KeyDown, -2}, {"key-up", Kind::KeyUp, -2},     {"screenshot", Kind::Screenshot, -1},
-    {"quit", Kind::Quit, 0},
+    {"tap", Kind::Tap, 2},           {"down", Kind::Down, 2},           {"move", Kind::Move, 2},
+    {"up", Kind::Up, 2},             {"drag", Kind::Drag, 5},           {"tap-name", Kind::TapName, -1},
+    {"drag-name", Kind::DragName, -3}, {"await", Kind::Await, -3},       {"key-down", Kind::KeyDown, -2},
+    {"key-up", Kind::KeyUp, -2},     {"screenshot", Kind::Screenshot, -1}, {"quit", Kind::Quit, 0},
 };
 
 }  // namespace
 
 ScriptedInputError::ScriptedInputError(const std::string& file, int line, const std::string& message,
                                        std::string_view text)
-    : std::runtime_error(file + ":" + std::to_string(line) + ": " + message +
-                         (text.empty() ? std::string() : ": " + std::string(Trim(text)))),
+    : std::runtime_error(file + ":" + std::to_string(line) + ": " + Printable(message, kEchoedCharacters) +
+                         (Trim(text).empty() ? std::string() : ": " + Printable(Trim(text), kEchoedCharacters))),
       line_(line) {}
 
 ScriptedInput ScriptedInput::Parse(std::string_view text, const std::string& fileName) {
     ScriptedInput script;
+    script.fileName_ = fileName;
     int lineNumber = 0;
+    // The earliest moment the line before can run, for the order check.
+    double earliest = 0;
     while (!text.empty()) {
         ++lineNumber;
         std::size_t eol = text.find('\n');
@@ -74,7 +123,14 @@ ScriptedInput ScriptedInput::Parse(std::string_view text, const std::string& fil
         std::string_view rest = line;
         Action a;
         a.line = lineNumber;
-        if (!ParseNumber(NextWord(rest), a.time) || a.time < 0) fail("expected a time in seconds (0 or more)");
+        std::string_view timeWord = NextWord(rest);
+        a.relative = !timeWord.empty() && timeWord.front() == '+';
+        if (a.relative) timeWord.remove_prefix(1);
+        if (!ParseNumber(timeWord, a.time) || a.time < 0)
+            fail("expected a time in seconds (0 or more), or +seconds after the line before");
+        if (!a.relative && a.time < earliest)
+            fail("the time is earlier than the line before (lines run in file order; +S is S seconds after the line before)");
+        earliest = a.relative ? earliest + a.time : a.time;
         std::string_view name = NextWord(rest);
         const ActionSpec* spec = nullptr;
         for (const ActionSpec& s : kSpecs)
@@ -91,28 +147,52 @@ ScriptedInput ScriptedInput::Parse(std::string_view text, const std::string& fil
             a.seconds = v[4];
             if (a.kind == Kind::Drag && a.seconds < 0) fail("a drag cannot last less than 0 seconds");
         } else if (spec->numbers == -1) {
-            if (rest.empty()) fail(std::string(spec->name) + " expects a name");
-            a.text = std::string(rest);
-        } else {
+            a.text = RestAsName(rest);
+            if (a.text.empty()) fail(std::string(spec->name) + " expects a name");
+        } else if (spec->numbers == -2) {
             std::string_view keyName = NextWord(rest);
             a.key = KeyFromName(keyName);
             if (a.key == Key::None) fail("unknown key \"" + std::string(keyName) + "\"");
             if (!rest.empty()) fail("unexpected text after the key");
+        } else if (a.kind == Kind::DragName) {
+            if (!NextName(rest, a.text) || !NextName(rest, a.toName) || !ParseNumber(NextWord(rest), a.seconds) ||
+                !rest.empty())
+                fail("drag-name expects two names and the seconds the drag lasts");
+            if (a.seconds < 0) fail("a drag cannot last less than 0 seconds");
+        } else {  // await NAME [SECONDS]
+            a.seconds = kDefaultAwaitSeconds;
+            rest = Trim(rest);
+            if (!rest.empty() && rest.front() == '"') {
+                if (!NextName(rest, a.text)) fail("await expects a name");
+                if (!rest.empty() && (!ParseNumber(NextWord(rest), a.seconds) || !rest.empty()))
+                    fail("await expects a name and at most the seconds to wait");
+            } else {
+                // A last word that is a number is the timeout.
+                std::size_t space = rest.find_last_of(" \t");
+                double seconds = 0;
+                if (space != std::string_view::npos && ParseNumber(rest.substr(space + 1), seconds)) {
+                    a.seconds = seconds;
+                    rest = Trim(rest.substr(0, space));
+                }
+                a.text = std::string(rest);
+            }
+            if (a.text.empty()) fail("await expects a name");
+            if (a.seconds < 0) fail("an await cannot wait less than 0 seconds");
         }
         script.actions_.push_back(std::move(a));
     }
-    // Lines may be written out of order; equal times keep their file order.
-    std::stable_sort(script.actions_.begin(), script.actions_.end(),
-                     [](const Action& x, const Action& y) { return x.time < y.time; });
     return script;
 }
 
 ScriptedInput ScriptedInput::Load(const std::filesystem::path& file) {
-    std::ifstream in(file, std::ios::binary);
-    if (!in) throw ScriptedInputError(file.string(), 0, "cannot read the scripted input file", "");
-    std::ostringstream buffer;
-    buffer << in.rdbuf();
-    return Parse(buffer.str(), file.string());
+    FileRead read = ReadRegularFile(file, kMaxFileBytes);
+    if (read.state == FileReadState::Absent) throw ScriptedInputError(file.string(), 0, "no such file", "");
+    if (!read) throw ScriptedInputError(file.string(), 0, "the scripted input file " + read.error, "");
+    return Parse(std::string_view(reinterpret_cast<const char*>(read.bytes.data()), read.bytes.size()), file.string());
+}
+
+bool ScriptedInput::quits() const {
+    return std::any_of(actions_.begin(), actions_.end(), [](const Action& a) { return a.kind == Kind::Quit; });
 }
 
 std::optional<Vector2> ScriptedInput::ScreenPointOf(const std::string& name, const ScriptedInputHooks& hooks) {
@@ -124,7 +204,8 @@ std::optional<Vector2> ScriptedInput::ScreenPointOf(const std::string& name, con
     return std::nullopt;
 }
 
-void ScriptedInput::Run(const Action& a, World& world, const ScriptedInputHooks& hooks, std::vector<InputEvent>& out) {
+bool ScriptedInput::Run(const Action& a, double at, double now, World& world, const ScriptedInputHooks& hooks,
+                        std::vector<InputEvent>& out) {
     using E = InputEvent::Kind;
     auto pointer = [&](E kind, Vector2 at) {
         InputEvent e;
@@ -142,7 +223,7 @@ void ScriptedInput::Run(const Action& a, World& world, const ScriptedInputHooks&
         case Kind::Up: pointer(E::PointerUp, a.from); break;
         case Kind::Drag:
             pointer(E::PointerDown, a.from);
-            drag_ = Drag{a.from, a.to, a.time, a.seconds};
+            drag_ = Drag{a.from, a.to, at, a.seconds};
             break;
         case Kind::TapName:
             if (auto at = ScreenPointOf(a.text, hooks)) {
@@ -152,6 +233,28 @@ void ScriptedInput::Run(const Action& a, World& world, const ScriptedInputHooks&
                 Log::Warning("scripted input line ", a.line, ": no active object \"", a.text, "\" to tap");
             }
             break;
+        case Kind::DragName: {
+            std::optional<Vector2> from = ScreenPointOf(a.text, hooks), to = ScreenPointOf(a.toName, hooks);
+            if (!from || !to) {
+                Log::Warning("scripted input line ", a.line, ": no active object \"", !from ? a.text : a.toName,
+                             "\" to drag ", !from ? "from" : "to");
+                break;
+            }
+            pointer(E::PointerDown, *from);
+            drag_ = Drag{*from, *to, at, a.seconds};
+            break;
+        }
+        case Kind::Await:
+            if (GameObject::Find(a.text)) return true;
+            if (!awaitSince_) awaitSince_ = now;
+            if (now - *awaitSince_ > a.seconds + 1e-9) {
+                std::ostringstream message;
+                message << fileName_ << ":" << a.line << ": no active object \""
+                        << Printable(a.text, ScriptedInputError::kEchoedCharacters) << "\" after " << a.seconds
+                        << " seconds";
+                throw ScriptedInputTimeout(message.str());
+            }
+            return false;
         case Kind::KeyDown:
         case Kind::KeyUp: {
             InputEvent e;
@@ -166,35 +269,43 @@ void ScriptedInput::Run(const Action& a, World& world, const ScriptedInputHooks&
             break;
         case Kind::Quit: world.RequestQuit(); break;
     }
+    return true;
+}
+
+void ScriptedInput::StepDrag(double now, std::vector<InputEvent>& out) {
+    if (!drag_) return;
+    InputEvent e;
+    double t = drag_->seconds > 0 ? (now - drag_->start) / drag_->seconds : 1;
+    e.kind = InputEvent::Kind::PointerMove;
+    e.position = Vector2::LerpUnclamped(drag_->from, drag_->to, static_cast<float>(std::clamp(t, 0.0, 1.0)));
+    out.push_back(e);
+    if (drag_->start + drag_->seconds <= now + 1e-9) {
+        e.kind = InputEvent::Kind::PointerUp;
+        e.position = drag_->to;
+        out.push_back(e);
+        drag_.reset();
+    }
 }
 
 void ScriptedInput::Advance(double now, World& world, const ScriptedInputHooks& hooks, std::vector<InputEvent>& out) {
     const double due = now + 1e-9;
-    auto stepDrag = [&] {
-        if (!drag_) return;
-        InputEvent e;
-        double t = drag_->seconds > 0 ? (now - drag_->start) / drag_->seconds : 1;
-        e.kind = InputEvent::Kind::PointerMove;
-        e.position = Vector2::LerpUnclamped(drag_->from, drag_->to, static_cast<float>(std::clamp(t, 0.0, 1.0)));
-        out.push_back(e);
-        if (drag_->start + drag_->seconds <= due) {
-            e.kind = InputEvent::Kind::PointerUp;
-            e.position = drag_->to;
-            out.push_back(e);
-            drag_.reset();
-        }
-    };
     // A drag under way moves before anything newer happens.
-    if (drag_) stepDrag();
-    while (next_ < actions_.size() && actions_[next_].time <= due) {
-        const Action& a = actions_[next_++];
+    StepDrag(now, out);
+    while (next_ < actions_.size()) {
+        const Action& a = actions_[next_];
+        const double at = a.relative ? previous_ + a.time : a.time;
+        if (at > due) break;
         if (drag_) {
             // An action that comes while a drag is under way ends it first, at its end point.
             drag_->seconds = 0;
-            stepDrag();
+            StepDrag(now, out);
         }
-        Run(a, world, hooks, out);
-        if (a.kind == Kind::Drag && drag_ && drag_->seconds <= 0) stepDrag();
+        if (!Run(a, at, now, world, hooks, out)) break;  // an await still waiting holds every later line
+        // Later "+S" lines count from this line's time; an await's is when its object appeared.
+        previous_ = a.kind == Kind::Await && awaitSince_ ? now : at;
+        awaitSince_.reset();
+        ++next_;
+        if (drag_ && drag_->seconds <= 0) StepDrag(now, out);
     }
 }
 

@@ -17,16 +17,27 @@ class World;
 class GameObject;
 
 // A line of a scripted input file that does not read. The message is one
-// line: "<file>:<line>: <what is wrong>: <the line>". The executable turns it
-// into exit code 2.
+// line: "<file>:<line>: <what is wrong>: <the line>", the line's text cut to
+// its first kEchoedCharacters characters with anything unprintable shown as
+// "?". The executable turns it into exit code 2.
 class ScriptedInputError : public std::runtime_error {
 public:
+    // How much of a bad line the message repeats.
+    static constexpr std::size_t kEchoedCharacters = 200;
+
     ScriptedInputError(const std::string& file, int line, const std::string& message, std::string_view text);
     // 1-based line number; 0 when the file itself could not be read.
     int line() const { return line_; }
 
 private:
     int line_;
+};
+
+// An `await` whose object did not appear in time: "<file>:<line>: no active
+// object "NAME" after S seconds". The executable turns it into exit code 3.
+class ScriptedInputTimeout : public std::runtime_error {
+public:
+    using std::runtime_error::runtime_error;
 };
 
 // A rectangle on the screen in pixels, origin bottom-left.
@@ -47,47 +58,78 @@ struct ScriptedInputHooks {
     std::function<void(const std::filesystem::path&)> screenshot;
 };
 
-// Scripted input: one action per line, "<seconds> <action> <args>", "#"
-// starting a comment. Actions: tap X Y, down X Y, move X Y, up X Y,
-// drag X1 Y1 X2 Y2 SECONDS, tap-name NAME, key-down KEY, key-up KEY,
-// screenshot FILE, quit. Coordinates are screen pixels, origin bottom-left;
-// seconds are real time since the start, so a paused game still gets its input.
+// Scripted input: one action per line, "<time> <action> <args>", "#"
+// starting a comment. The time is seconds of real time since the start
+// ("12.5"), or "+S": S seconds after the line before. Lines run in file
+// order, so a time may not be earlier than the line before.
+//
+// Actions: tap X Y, down X Y, move X Y, up X Y, drag X1 Y1 X2 Y2 SECONDS,
+// tap-name NAME, drag-name A B SECONDS, await NAME [SECONDS], key-down KEY,
+// key-up KEY, screenshot FILE, quit. Coordinates are screen pixels, origin
+// bottom-left. NAME is the rest of the line for tap-name and await; a name
+// with spaces is written in double quotes where more follows it (drag-name
+// "New Start" Continue 0.5, await "Level 2" 10).
+//
+// `await NAME [SECONDS]` holds every later line until an active object of
+// that name exists (the "+S" of the next line counts from that moment); when
+// none has appeared SECONDS (default kDefaultAwaitSeconds) after the await's
+// own time, Advance throws ScriptedInputTimeout.
 class ScriptedInput {
 public:
+    // How long an await without SECONDS waits.
+    static constexpr double kDefaultAwaitSeconds = 10;
+    // A script file larger than this is refused.
+    static constexpr std::size_t kMaxFileBytes = 16u << 20;
+
     struct Action {
-        enum class Kind { Tap, Down, Move, Up, Drag, TapName, KeyDown, KeyUp, Screenshot, Quit };
-        double time = 0;  // seconds
+        enum class Kind { Tap, Down, Move, Up, Drag, TapName, DragName, Await, KeyDown, KeyUp, Screenshot, Quit };
+        // Seconds: since the start, or after the line before when `relative`.
+        double time = 0;
+        bool relative = false;
         Kind kind = Kind::Tap;
-        Vector2 from;     // screen pixels
-        Vector2 to;       // drag end
-        double seconds = 0;  // drag duration
+        Vector2 from;        // screen pixels
+        Vector2 to;          // drag end
+        double seconds = 0;  // drag duration; await timeout
         std::string text;    // object name or file
+        std::string toName;  // drag-name's second object
         Key key = Key::None;
         int line = 0;
     };
 
     // Reads a whole script; throws ScriptedInputError at the first bad line.
     static ScriptedInput Parse(std::string_view text, const std::string& fileName);
-    // Reads a file; an unreadable file is a ScriptedInputError too.
+    // Reads a file; one that is missing, not a regular file or unreadable is
+    // a ScriptedInputError too.
     static ScriptedInput Load(const std::filesystem::path& file);
 
     // Runs every action due by `now` (seconds of real time), appending the
-    // pointer and key events they make to `out`; screenshots and quit act at once.
+    // pointer and key events they make to `out`; screenshots and quit act at
+    // once. Throws ScriptedInputTimeout when an await runs out of time.
     void Advance(double now, World& world, const ScriptedInputHooks& hooks, std::vector<InputEvent>& out);
     const std::vector<Action>& actions() const { return actions_; }
     // True once every action has run and no drag is under way.
     bool finished() const { return next_ >= actions_.size() && !drag_; }
+    // True when the script ends the run itself (it has a quit).
+    bool quits() const;
 
 private:
     struct Drag {
         Vector2 from, to;
         double start = 0, seconds = 0;
     };
-    void Run(const Action& a, World& world, const ScriptedInputHooks& hooks, std::vector<InputEvent>& out);
+    // Runs `a`, due at `at`; false when it cannot run yet (an await still waiting).
+    bool Run(const Action& a, double at, double now, World& world, const ScriptedInputHooks& hooks,
+             std::vector<InputEvent>& out);
+    void StepDrag(double now, std::vector<InputEvent>& out);
     static std::optional<Vector2> ScreenPointOf(const std::string& name, const ScriptedInputHooks& hooks);
 
+    std::string fileName_;
     std::vector<Action> actions_;
     std::size_t next_ = 0;
+    // When the line before ran (its due time; an await's, when its object appeared).
+    double previous_ = 0;
+    // When the await at next_ started waiting, once it has.
+    std::optional<double> awaitSince_;
     std::optional<Drag> drag_;
 };
 

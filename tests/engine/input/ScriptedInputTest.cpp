@@ -1,5 +1,7 @@
 #include <gtest/gtest.h>
 
+#include "engine/core/GameObject.h"
+#include "engine/core/Transform.h"
 #include "engine/core/World.h"
 #include "engine/input/Input.h"
 #include "engine/input/ScriptedInput.h"
@@ -16,8 +18,10 @@ TEST(ScriptedInputTest, ALineThatDoesNotParseIsAOneLineErrorNamingIt) {
         const char* why;
     };
     const Case cases[] = {
-        {"tap 1 2", "expected a time in seconds (0 or more)"},
-        {"-1 tap 1 2", "expected a time in seconds (0 or more)"},
+        {"tap 1 2", "expected a time in seconds (0 or more), or +seconds after the line before"},
+        {"-1 tap 1 2", "expected a time in seconds (0 or more), or +seconds after the line before"},
+        {"+-1 tap 1 2", "expected a time in seconds (0 or more), or +seconds after the line before"},
+        {"nan tap 1 2", "expected a time in seconds (0 or more), or +seconds after the line before"},
         {"0.5", "expected an action after the time"},
         {"0.5 tapp 1 2", "unknown action \"tapp\""},
         {"0.5 tap 1", "tap expects 2 numbers"},
@@ -28,9 +32,16 @@ TEST(ScriptedInputTest, ALineThatDoesNotParseIsAOneLineErrorNamingIt) {
         {"0.5 key-down Hyper", "unknown key \"Hyper\""},
         {"0.5 tap-name", "tap-name expects a name"},
         {"0.5 quit now", "unexpected text after quit"},
+        {"0.05 tap 1 1", "the time is earlier than the line before (lines run in file order; +S is S seconds after "
+                         "the line before)"},
+        {"0.5 drag-name A 0.5", "drag-name expects two names and the seconds the drag lasts"},
+        {"0.5 drag-name \"A B 0.5", "drag-name expects two names and the seconds the drag lasts"},
+        {"0.5 drag-name A B -1", "a drag cannot last less than 0 seconds"},
+        {"0.5 await", "await expects a name"},
+        {"0.5 await \"Door\" soon", "await expects a name and at most the seconds to wait"},
     };
     for (const Case& c : cases) {
-        std::string text = std::string("# a comment\n0 tap 1 1\n") + c.line + "\n1 quit\n";
+        std::string text = std::string("# a comment\n0.1 tap 1 1\n") + c.line + "\n1 quit\n";
         try {
             ScriptedInput::Parse(text, "script.txt");
             ADD_FAILURE() << "parsed: " << c.line;
@@ -40,10 +51,68 @@ TEST(ScriptedInputTest, ALineThatDoesNotParseIsAOneLineErrorNamingIt) {
         }
     }
     EXPECT_THROW(ScriptedInput::Load("/no/such/input.txt"), ScriptedInputError);
+    EXPECT_THROW(ScriptedInput::Load(TestWorld::FixturesDir() / "input"), ScriptedInputError);  // a folder
     // Installing the modules with such a file fails the same way.
     TestWorld::Options options;
     options.engine.inputFile = TestWorld::FixturesDir() / "input" / "bad-line.txt";
     EXPECT_THROW(TestWorld{options}, ScriptedInputError);
+}
+
+// A line of any size and content is echoed as one short printable line.
+TEST(ScriptedInputTest, ABadLineIsEchoedCutShortAndPrintable) {
+    std::string line = "0.5 tapp ";
+    line += std::string("\0\x1b[2J\x7f", 6);
+    line += "زدید";
+    line += std::string(1 << 20, 'x');
+    try {
+        ScriptedInput::Parse(line, "script.txt");
+        ADD_FAILURE() << "parsed";
+    } catch (const ScriptedInputError& e) {
+        const std::string what = e.what();
+        EXPECT_LT(what.size(), 2 * ScriptedInputError::kEchoedCharacters + 100);
+        EXPECT_EQ(what.find_first_of(std::string("\0\x1b\x7f\n", 4)), std::string::npos);
+        EXPECT_NE(what.find("tapp ??[2J?زدید"), std::string::npos) << what;
+        EXPECT_EQ(what.rfind("..."), what.size() - 3);
+    }
+}
+
+// Relative times, a wait for an object, a drag between two objects and an
+// await that runs out of time, on a clock of tenths of a second.
+TEST(ScriptedInputTest, RelativeTimesAwaitAndDragNameFollowTheObjects) {
+    TestWorld world;
+    ScriptedInput script = ScriptedInput::Parse("0.5 tap 1 1\n"
+                                                "+0.5 tap 2 2\n"
+                                                "1.5 await Door 2\n"
+                                                "+0.3 drag-name Door \"Far Post\" 0.2\n"
+                                                "+1 await Nobody 0.5\n"
+                                                "9 quit\n",
+                                                "script.txt");
+    EXPECT_FALSE(script.finished());
+    EXPECT_TRUE(script.quits());
+    ScriptedInputHooks hooks;
+    hooks.worldScreenPoint = [](const GameObject& o) -> std::optional<Vector2> {
+        return Vector2{o.transform().position().x, o.transform().position().y};
+    };
+    world->CreateGameObject("Far Post")->transform().SetPosition({30, 20, 0});
+    std::vector<std::string> seen;
+    std::string timeout;
+    for (int tenth = 0; tenth <= 60 && timeout.empty(); ++tenth) {
+        if (tenth == 22) world->CreateGameObject("Door")->transform().SetPosition({10, 20, 0});
+        std::vector<InputEvent> events;
+        try {
+            script.Advance(tenth / 10.0, world.world(), hooks, events);
+        } catch (const ScriptedInputTimeout& e) {
+            timeout = std::to_string(tenth) + " " + e.what();
+        }
+        for (const InputEvent& e : events) {
+            const char* kind = e.kind == InputEvent::Kind::PointerDown ? "down" : e.kind == InputEvent::Kind::PointerUp ? "up" : "move";
+            seen.push_back(std::to_string(tenth) + " " + kind + " " + std::to_string(static_cast<int>(e.position.x)) +
+                           "," + std::to_string(static_cast<int>(e.position.y)));
+        }
+    }
+    EXPECT_EQ(seen, (std::vector<std::string>{"5 down 1,1", "5 up 1,1", "10 down 2,2", "10 up 2,2", "25 down 10,20",
+                                              "26 move 20,20", "27 move 30,20", "27 up 30,20"}));
+    EXPECT_EQ(timeout, "41 script.txt:5: no active object \"Nobody\" after 0.5 seconds");
 }
 
 TEST(ScriptedInputTest, ActionsHappenAtTheirTimesKeysDragsTapsAndQuit) {
