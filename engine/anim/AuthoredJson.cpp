@@ -28,8 +28,7 @@ std::string AuthoredJson::Text(const nlohmann::json& j, LoadContext& ctx, const 
 }
 
 float AuthoredJson::Number(const nlohmann::json& j, LoadContext& ctx, const std::string& path) {
-    if (!j.is_number()) ctx.Fail(path, "expected a number");
-    return j.get<float>();
+    return detail::FiniteFloat(j, ctx, path);
 }
 
 float AuthoredJson::NumberAtLeast(const nlohmann::json& j, float min, LoadContext& ctx, const std::string& path) {

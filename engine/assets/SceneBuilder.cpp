@@ -71,6 +71,12 @@ GameObject* SceneBuilder::BuildObject(const nlohmann::json& j, const std::string
     const std::string& file = scope.file;
     if (!j.is_object()) Fail(file, path, "expected an object");
     if (j.contains("prefab")) return BuildPrefabInstance(j, path, scope, scene, parent);
+    struct DepthGuard {
+        int& depth;
+        ~DepthGuard() { --depth; }
+    } guard{++objectDepth_};
+    if (objectDepth_ > kMaxDepth)
+        Fail(file, path, "objects nest deeper than " + std::to_string(kMaxDepth) + " levels");
 
     static const char* const kKeys[] = {"id",    "name",     "tag",   "layer",      "active",
                                         "position", "rotation", "scale", "components", "children"};
@@ -173,7 +179,10 @@ void SceneBuilder::ApplyObjectKeys(GameObject& object, const nlohmann::json& j, 
     }
     if (j.contains("scale")) {
         const auto& s = j["scale"];
-        if (s.is_number()) t.localScale_ = Vector3{s.get<float>(), s.get<float>(), s.get<float>()};
+        if (s.is_number()) {
+            const float uniform = detail::FiniteFloat(s, ctx, path + "/scale");
+            t.localScale_ = Vector3{uniform, uniform, uniform};
+        }
         else {
             FieldCodec<Vector3>::Read(t.localScale_, s, ctx, path + "/scale");
             if (s.is_array() && s.size() == 2) t.localScale_.z = 1;

@@ -25,6 +25,12 @@ class Prefab;
 // file and JSON path; Abort then frees what was made.
 class SceneBuilder {
 public:
+    // Objects nest at most this deep (a scene's roots are at depth 1, and a
+    // prefab's objects count from where its instance stands). Deeper trees
+    // are refused with the file and path: nothing authored needs them, and
+    // every walk over a tree would pay for them.
+    static constexpr int kMaxDepth = 256;
+
     explicit SceneBuilder(World& world);
     ~SceneBuilder();
 
@@ -71,7 +77,8 @@ private:
     std::vector<PendingComponent> components_;
     std::vector<PendingOverride> overrides_;
     std::vector<GameObject*> roots_;
-    int depth_ = 0;
+    int depth_ = 0;        // prefabs inside prefabs
+    int objectDepth_ = 0;  // objects inside objects
     bool nextIsRoot_ = false;  // the next object made is a root of this build
 };
 

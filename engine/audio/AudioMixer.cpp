@@ -1,5 +1,6 @@
 #include "engine/audio/AudioMixer.h"
 
+#include <cmath>
 #include <set>
 
 #include "engine/assets/AssetDatabase.h"
@@ -104,8 +105,10 @@ std::unique_ptr<Asset> AudioMixer::LoadFile(const std::filesystem::path& file, A
             def.parent = defs.front().name;
         }
         if (g.contains("volume")) {
-            if (!g["volume"].is_number()) throw AuthoredDataError(name, at + "/volume", "expected decibels");
-            def.volume = g["volume"].get<float>();
+            const double volume = g["volume"].is_number() ? g["volume"].get<double>() : NAN;
+            if (!std::isfinite(volume) || std::fabs(volume) > 1000)
+                throw AuthoredDataError(name, at + "/volume", "expected decibels (a finite number)");
+            def.volume = static_cast<float>(volume);
         }
         defs.push_back(std::move(def));
     }

@@ -249,7 +249,10 @@ std::optional<std::vector<std::byte>> ReadWholeFile(const std::filesystem::path&
 std::filesystem::path KeptAsideName(const std::filesystem::path& file, int n) {
     std::filesystem::path name = file;
     name += ".unreadable";
-    if (n > 1) name += "." + std::to_string(n);
+    if (n > 1) {
+        name += '.';
+        name += std::to_string(n);
+    }
     return name;
 }
 

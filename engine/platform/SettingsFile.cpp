@@ -53,7 +53,8 @@ void SettingsFile::EnsureLoaded() {
         if (v.is_number_integer() && v.get<long long>() >= std::numeric_limits<int>::min() &&
             v.get<long long>() <= std::numeric_limits<int>::max())
             values_.emplace(it.key(), static_cast<int>(v.get<long long>()));
-        else if (v.is_number_float() && std::isfinite(v.get<double>()))
+        else if (v.is_number_float() && std::isfinite(v.get<double>()) &&
+                 std::fabs(v.get<double>()) <= std::numeric_limits<float>::max())
             values_.emplace(it.key(), static_cast<float>(v.get<double>()));
         else
             Log::Warning("settings file ", file().string(), ": \"", it.key(), "\" holds no integer or float; read as missing");

@@ -4,6 +4,7 @@
 #include "engine/core/GameObject.h"
 #include "engine/core/Log.h"
 #include "engine/core/World.h"
+#include "engine/reflect/FieldCodec.h"
 #include "engine/reflect/Registry.h"
 
 namespace engine {
@@ -83,9 +84,9 @@ PersistentCall ReadPersistentCall(const nlohmann::json& j, LoadContext& ctx, con
         if (a.is_boolean()) {
             call.argument = a.get<bool>();
         } else if (a.is_number_integer() && !takes(ArgKind::Float)) {
-            call.argument = a.get<int>();
+            call.argument = detail::WholeNumber(a, ctx, argPath);
         } else if (a.is_number()) {
-            call.argument = a.get<float>();
+            call.argument = detail::FiniteFloat(a, ctx, argPath);
         } else if (a.is_string()) {
             const std::string text = a.get<std::string>();
             if (takes(ArgKind::String) || text.empty()) {

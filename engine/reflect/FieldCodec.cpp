@@ -1,5 +1,9 @@
 #include "engine/reflect/FieldCodec.h"
 
+#include <cmath>
+#include <cstdint>
+#include <limits>
+
 #include "engine/assets/AssetDatabase.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/World.h"
@@ -35,6 +39,32 @@ Object* LoadAssetLink(const nlohmann::json& j, LoadContext& ctx, const std::stri
     }
     if (j.is_object()) return ctx.assets->LoadInline(j, ctx, path);
     ctx.Fail(path, "expected an asset link \"@path\", an inline asset or null");
+}
+
+float FiniteFloat(const nlohmann::json& j, LoadContext& ctx, const std::string& path) {
+    if (!j.is_number()) ctx.Fail(path, "expected a number");
+    const double value = j.get<double>();
+    if (!std::isfinite(value) || std::fabs(value) > std::numeric_limits<float>::max())
+        ctx.Fail(path, "the number " + j.dump() + " is out of range (a float is finite and within ±3.4e38)");
+    return static_cast<float>(value);
+}
+
+int WholeNumber(const nlohmann::json& j, LoadContext& ctx, const std::string& path) {
+    constexpr double kMin = std::numeric_limits<int>::min(), kMax = std::numeric_limits<int>::max();
+    if (!j.is_number()) ctx.Fail(path, "expected an integer");
+    if (j.is_number_unsigned()) {
+        if (j.get<std::uint64_t>() > static_cast<std::uint64_t>(kMax)) ctx.Fail(path, "the integer " + j.dump() + " is out of range");
+        return static_cast<int>(j.get<std::uint64_t>());
+    }
+    if (j.is_number_integer()) {
+        const std::int64_t value = j.get<std::int64_t>();
+        if (value < kMin || value > kMax) ctx.Fail(path, "the integer " + j.dump() + " is out of range");
+        return static_cast<int>(value);
+    }
+    const double value = j.get<double>();
+    if (!(value == std::floor(value))) ctx.Fail(path, "expected an integer");
+    if (value < kMin || value > kMax) ctx.Fail(path, "the integer " + j.dump() + " is out of range");
+    return static_cast<int>(value);
 }
 
 int LayerFromJson(const nlohmann::json& j, LoadContext& ctx, const std::string& path) {

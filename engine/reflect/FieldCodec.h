@@ -51,6 +51,13 @@ const TypeInfo* RecordOf(const Registry* registry, std::type_index type);
 void ReadRecord(const TypeInfo& type, void* self, const nlohmann::json& j, LoadContext& ctx, const std::string& path);
 nlohmann::json WriteRecord(const TypeInfo& type, const void* self, SaveContext& ctx);
 std::string TypeNameForErrors(std::type_index type);
+// A JSON number as a float: a load error naming the path when it is not a
+// number or does not fit one (NaN, infinity, beyond ±3.4e38), so an
+// absurd authored value never turns into infinity at run time.
+float FiniteFloat(const nlohmann::json& j, LoadContext& ctx, const std::string& path);
+// A JSON number as an int: a load error when it is not a whole number
+// within int's range.
+int WholeNumber(const nlohmann::json& j, LoadContext& ctx, const std::string& path);
 }  // namespace detail
 
 template <>
@@ -65,15 +72,7 @@ struct FieldCodec<bool> {
 template <>
 struct FieldCodec<int> {
     static void Read(int& v, const nlohmann::json& j, LoadContext& ctx, const std::string& path) {
-        if (j.is_number_integer()) {
-            v = j.get<int>();
-            return;
-        }
-        if (j.is_number_float() && j.get<double>() == static_cast<double>(static_cast<long long>(j.get<double>()))) {
-            v = static_cast<int>(j.get<double>());
-            return;
-        }
-        ctx.Fail(path, "expected an integer");
+        v = detail::WholeNumber(j, ctx, path);
     }
     static nlohmann::json Write(const int& v, SaveContext&) { return v; }
 };
@@ -81,8 +80,7 @@ struct FieldCodec<int> {
 template <>
 struct FieldCodec<float> {
     static void Read(float& v, const nlohmann::json& j, LoadContext& ctx, const std::string& path) {
-        if (!j.is_number()) ctx.Fail(path, "expected a number");
-        v = j.get<float>();
+        v = detail::FiniteFloat(j, ctx, path);
     }
     static nlohmann::json Write(const float& v, SaveContext&) { return v; }
 };
@@ -101,7 +99,7 @@ struct FieldCodec<Vector2> {
     static void Read(Vector2& v, const nlohmann::json& j, LoadContext& ctx, const std::string& path) {
         if (!j.is_array() || j.size() != 2 || !j[0].is_number() || !j[1].is_number())
             ctx.Fail(path, "expected [x, y]");
-        v = {j[0].get<float>(), j[1].get<float>()};
+        v = {detail::FiniteFloat(j[0], ctx, path + "/0"), detail::FiniteFloat(j[1], ctx, path + "/1")};
     }
     static nlohmann::json Write(const Vector2& v, SaveContext&) { return {v.x, v.y}; }
 };
@@ -112,7 +110,8 @@ struct FieldCodec<Vector3> {
         if (!j.is_array() || (j.size() != 2 && j.size() != 3)) ctx.Fail(path, "expected [x, y] or [x, y, z]");
         for (const auto& e : j)
             if (!e.is_number()) ctx.Fail(path, "expected numbers");
-        v = {j[0].get<float>(), j[1].get<float>(), j.size() == 3 ? j[2].get<float>() : 0.0f};
+        v = {detail::FiniteFloat(j[0], ctx, path + "/0"), detail::FiniteFloat(j[1], ctx, path + "/1"),
+             j.size() == 3 ? detail::FiniteFloat(j[2], ctx, path + "/2") : 0.0f};
     }
     static nlohmann::json Write(const Vector3& v, SaveContext&) { return {v.x, v.y, v.z}; }
 };
@@ -129,7 +128,9 @@ struct FieldCodec<Color> {
         if (j.is_array() && (j.size() == 3 || j.size() == 4)) {
             for (const auto& e : j)
                 if (!e.is_number()) ctx.Fail(path, "expected colour channels as numbers");
-            v = {j[0].get<float>(), j[1].get<float>(), j[2].get<float>(), j.size() == 4 ? j[3].get<float>() : 1.0f};
+            v = {detail::FiniteFloat(j[0], ctx, path + "/0"), detail::FiniteFloat(j[1], ctx, path + "/1"),
+                 detail::FiniteFloat(j[2], ctx, path + "/2"),
+                 j.size() == 4 ? detail::FiniteFloat(j[3], ctx, path + "/3") : 1.0f};
             return;
         }
         ctx.Fail(path, "expected a colour \"#RRGGBB\" or [r, g, b, a]");
@@ -142,7 +143,7 @@ template <>
 struct FieldCodec<Quaternion> {
     static void Read(Quaternion& v, const nlohmann::json& j, LoadContext& ctx, const std::string& path) {
         if (!j.is_number()) ctx.Fail(path, "expected a rotation in degrees about z");
-        v = Quaternion::EulerZ(j.get<float>());
+        v = Quaternion::EulerZ(detail::FiniteFloat(j, ctx, path));
     }
     static nlohmann::json Write(const Quaternion& v, SaveContext&) { return v.eulerZ(); }
 };

@@ -27,7 +27,8 @@ struct FieldCodec<Vector4> {
         if (!j.is_array() || j.size() != 4) ctx.Fail(path, "expected [x, y, z, w]");
         for (const auto& e : j)
             if (!e.is_number()) ctx.Fail(path, "expected [x, y, z, w] as numbers");
-        v = {j[0].get<float>(), j[1].get<float>(), j[2].get<float>(), j[3].get<float>()};
+        v = {detail::FiniteFloat(j[0], ctx, path + "/0"), detail::FiniteFloat(j[1], ctx, path + "/1"),
+             detail::FiniteFloat(j[2], ctx, path + "/2"), detail::FiniteFloat(j[3], ctx, path + "/3")};
     }
     static nlohmann::json Write(const Vector4& v, SaveContext&) { return {v.x, v.y, v.z, v.w}; }
 };

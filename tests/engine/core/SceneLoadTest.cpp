@@ -5,6 +5,7 @@
 #include "engine/assets/AssetDatabase.h"
 #include "engine/assets/Instantiate.h"
 #include "engine/assets/Prefab.h"
+#include "engine/assets/SceneBuilder.h"
 #include "engine/assets/SceneSystem.h"
 #include "engine/core/Component.h"
 #include "engine/core/GameObject.h"
@@ -244,11 +245,36 @@ TEST_F(SceneLoadTest, StrictLoaderErrorsNameTheFileAndThePath) {
         {R"({"objects": [{"layer": "Lava"}]})", "/objects/0/layer: unknown layer \"Lava\""},
         {R"({"objects": [{"components": [{"type": "CoreFieldHolder", "tint": "#GG0000"}]}]})", "bad colour"},
         {R"({"objects": [)", "scenes/bad.scene.json: /: not valid JSON"},
+        // Numbers that do not fit the field are errors, not infinities or wrapped integers.
+        {R"({"objects": [{"components": [{"type": "CoreFieldHolder", "speed": 1e308}]}]})", "/objects/0/components/0/speed: the number 1e+308 is out of range"},
+        {R"({"objects": [{"components": [{"type": "CoreFieldHolder", "offset": [0, -4e38]}]}]})", "/objects/0/components/0/offset/1: the number"},
+        {R"({"objects": [{"components": [{"type": "CoreFieldHolder", "count": 3000000000}]}]})", "/objects/0/components/0/count: the integer 3000000000 is out of range"},
+        {R"({"objects": [{"components": [{"type": "CoreFieldHolder", "count": 1e300}]}]})", "/objects/0/components/0/count: the integer"},
+        {R"({"objects": [{"position": [1e39, 0, 0]}]})", "/objects/0/position/0: the number"},
+        {R"({"objects": [{"scale": 1e39}]})", "/objects/0/scale: the number"},
     };
     for (const Case& c : cases) {
         std::string error = LoadError(c.json);
         EXPECT_NE(error.find("scenes/bad.scene.json"), std::string::npos) << c.json << "\n" << error;
         EXPECT_NE(error.find(c.expected), std::string::npos) << c.json << "\n" << error;
+    }
+}
+
+// A scene of `depth` objects, each the only child of the one before.
+std::string NestedScene(int depth) {
+    std::string json = R"({"objects": [)";
+    for (int i = 0; i < depth; ++i) json += i + 1 < depth ? R"({"name": "n", "children": [)" : R"({"name": "n"})";
+    for (int i = 1; i < depth; ++i) json += "]}";
+    return json + "]}";
+}
+
+TEST_F(SceneLoadTest, ObjectsNestAtMostTheDocumentedDepthAndDeeperScenesAreRefusedWithTheirPath) {
+    EXPECT_EQ(LoadError(NestedScene(SceneBuilder::kMaxDepth)), "");
+    std::string deepest = "/objects/0";
+    for (int i = 1; i <= SceneBuilder::kMaxDepth; ++i) deepest += "/children/0";
+    for (int depth : {SceneBuilder::kMaxDepth + 1, 20000}) {
+        const std::string error = LoadError(NestedScene(depth));
+        EXPECT_EQ(error, "scenes/bad.scene.json: " + deepest + ": objects nest deeper than 256 levels") << depth;
     }
 }
 
