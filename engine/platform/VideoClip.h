@@ -24,6 +24,9 @@ public:
     // Content paths of the pictures, in order (may be empty).
     std::vector<std::string> frames;
 
+    // A length below 0, a frame rate of 0 or less, and a frame that is not a
+    // picture inside the content folder are load errors.
+    void CheckFields(const LoadContext& ctx, const std::string& path) const override;
     static void Describe(TypeBuilder<VideoClip>& t);
 };
 

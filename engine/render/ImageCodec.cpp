@@ -1,5 +1,6 @@
 #include "engine/render/ImageCodec.h"
 
+#include <string>
 #include <vector>
 
 #include "engine/core/AtomicFile.h"
@@ -30,8 +31,18 @@ std::unique_ptr<Texture> DecodeImageFile(const std::filesystem::path& file, std:
         return nullptr;
     }
     int w = 0, h = 0, channels = 0;
-    stbi_uc* pixels = stbi_load_from_memory(reinterpret_cast<const stbi_uc*>(bytes->data()),
-                                            static_cast<int>(bytes->size()), &w, &h, &channels, 4);
+    const auto* data = reinterpret_cast<const stbi_uc*>(bytes->data());
+    const int size = static_cast<int>(bytes->size());
+    if (stbi_info_from_memory(data, size, &w, &h, &channels) && (w > kMaxImageSide || h > kMaxImageSide)) {
+        const std::string side = std::to_string(kMaxImageSide);
+        error = "is ";
+        error += std::to_string(w);
+        error += " x ";
+        error += std::to_string(h);
+        error += " pixels, larger than the " + side + " x " + side + " an image may be";
+        return nullptr;
+    }
+    stbi_uc* pixels = stbi_load_from_memory(data, size, &w, &h, &channels, 4);
     if (!pixels) {
         error = std::string("is not a readable image (") + stbi_failure_reason() + ")";
         return nullptr;

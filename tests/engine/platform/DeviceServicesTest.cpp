@@ -6,6 +6,7 @@
 #include "engine/core/Time.h"
 #include "engine/platform/Vibration.h"
 #include "engine/platform/VideoPlayer.h"
+#include "engine/reflect/LoadContext.h"
 #include "tests/support/TestWorld.h"
 
 using namespace engine;
@@ -100,6 +101,42 @@ TEST_F(VideoPlayerTest, TheFrameSinkHearsEachNewFrameAndTheLastIsHeld) {
     Player(Clip(1, {"a", "b", "c"}, 5));  // 0.2 s a frame, the last held from 0.4 s
     world.StepSeconds(1.2);
     EXPECT_EQ(shown, (std::vector<std::string>{"0:a", "1:b", "2:c"}));
+}
+
+// Clips are checked as they load, as sprite paths are: a length, a rate and
+// frames that a player could show.
+TEST(VideoClipTest, ANegativeLengthAZeroRateOrAFrameOutsideTheContentIsALoadError) {
+    TestWorld::Options options;
+    options.content = TestWorld::FixturesDir();
+    TestWorld world(options);
+    struct Case {
+        const char* json;
+        const char* path;  // empty: loads
+        const char* message;
+    } cases[] = {
+        {R"({"type": "VideoClip", "length": 2, "frameRate": 4, "frames": ["render/checker", "render/door"]})", "", ""},
+        {R"({"type": "VideoClip", "length": -1})", "/clip/length", "cannot last less than 0 seconds"},
+        {R"({"type": "VideoClip", "length": 1, "frameRate": 0})", "/clip/frameRate", "above 0"},
+        {R"({"type": "VideoClip", "length": 1, "frames": ["render/checker", "../../etc/passwd"]})", "/clip/frames/1",
+         "is not a path inside the content folder"},
+        {R"({"type": "VideoClip", "length": 1, "frames": ["/etc/passwd"]})", "/clip/frames/0", "is not a path inside"},
+        {R"({"type": "VideoClip", "length": 1, "frames": ["render/nope"]})", "/clip/frames/0", "no picture \"render/nope\""},
+        {R"({"type": "VideoClip", "length": 1, "frames": ["core/thing"]})", "/clip/frames/0", "no picture"},
+    };
+    for (const Case& c : cases) {
+        LoadContext ctx;
+        ctx.file = "clips.asset.json";
+        ctx.registry = &world->registry();
+        ctx.assets = &world->assets();
+        try {
+            world->assets().LoadInline(nlohmann::json::parse(c.json), ctx, "/clip");
+            EXPECT_STREQ(c.path, "") << c.json << " loaded";
+        } catch (const AuthoredDataError& e) {
+            EXPECT_EQ(e.file(), "clips.asset.json");
+            EXPECT_EQ(e.path(), c.path) << e.what();
+            EXPECT_NE(std::string(e.what()).find(c.message), std::string::npos) << e.what();
+        }
+    }
 }
 
 }  // namespace

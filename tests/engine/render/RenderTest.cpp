@@ -128,6 +128,25 @@ TEST_F(RenderTest, ScreenshotsAreWrittenAsPngOfTheCurrentImage) {
     EXPECT_EQ(error, "no renderer is attached");
 }
 
+TEST_F(RenderTest, AnImageLargerThanTheLimitIsRefusedBeforeItIsDecoded) {
+    const struct {
+        int width, height;
+        bool loads;
+    } cases[] = {{kMaxImageSide, 1, true}, {kMaxImageSide + 1, 1, false}, {1, kMaxImageSide + 1, false}};
+    for (const auto& c : cases) {
+        const std::filesystem::path file = world.dataFolder() / "big.png";
+        std::vector<std::uint8_t> pixels(static_cast<std::size_t>(c.width) * c.height * 4, 0xff);
+        std::string error;
+        ASSERT_TRUE(WritePngFile(file, c.width, c.height, pixels.data(), error)) << error;
+        std::unique_ptr<Texture> texture = DecodeImageFile(file, error);
+        EXPECT_EQ(texture != nullptr, c.loads) << c.width << "x" << c.height;
+        if (!c.loads) {
+            EXPECT_EQ(error, "is " + std::to_string(c.width) + " x " + std::to_string(c.height) +
+                                 " pixels, larger than the 4096 x 4096 an image may be");
+        }
+    }
+}
+
 TEST_F(RenderTest, SpriteFilesLoadStrictly) {
     Sprite* checker = world->assets().Load<Sprite>("render/checker");
     EXPECT_EQ(checker->pixelSize(), Vector2(2, 2));
