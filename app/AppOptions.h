@@ -1,5 +1,6 @@
 #pragma once
 
+#include <cstdint>
 #include <filesystem>
 #include <optional>
 #include <string>
@@ -9,9 +10,15 @@
 
 // The command line of `zedid`.
 struct AppOptions {
+    // Bounds of the numbers the options take; outside them the option is refused.
+    static constexpr double kMaxSeconds = 1e6;
+    static constexpr double kMinFixedDt = 1e-4;
+    static constexpr double kMaxFixedDt = 1;
+
     bool headless = false;
     std::filesystem::path dataDir;
     std::filesystem::path contentDir;
+    // Empty: the first scene of the build list (or the saved one with --continue).
     std::string scene;
     std::optional<double> seconds;
     std::optional<long> frames;
@@ -20,6 +27,10 @@ struct AppOptions {
     std::filesystem::path screenshotFile;
     std::uint32_t seed = 0;
     engine::LogLevel logLevel = engine::LogLevel::Info;
+    // Start from the save, as the main menu's Continue does.
+    bool continueSave = false;
+    // Developer-only behaviour on (engine::Device::IsDeveloper).
+    bool developer = false;
 };
 
 // Parses the arguments; on a fault returns nothing and sets `error` to a one-line reason.

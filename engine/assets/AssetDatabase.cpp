@@ -1,11 +1,10 @@
 #include "engine/assets/AssetDatabase.h"
 
-#include <fstream>
 #include <utility>
-#include <sstream>
 
 #include "engine/assets/ClassKey.h"
 #include "engine/assets/Prefab.h"
+#include "engine/core/AtomicFile.h"
 #include "engine/core/Log.h"
 #include "engine/core/World.h"
 #include "engine/reflect/LoadContext.h"
@@ -48,18 +47,31 @@ std::filesystem::path AssetDatabase::FileFor(std::string_view path, std::string_
 }
 
 std::string AssetDatabase::DisplayName(const std::filesystem::path& file) const {
+    // Lexically first: content paths are made from the root, and resolving
+    // links would show a linked file by where it really lives, or fail on a
+    // loop of links.
+    auto inside = [](const std::filesystem::path& rel) { return !rel.empty() && *rel.begin() != ".."; };
+    std::filesystem::path rel = file.lexically_normal().lexically_relative(root_.lexically_normal());
+    if (inside(rel)) return rel.generic_string();
     std::error_code ec;
-    auto rel = std::filesystem::relative(file, root_, ec);
-    return ec || rel.empty() ? file.string() : rel.generic_string();
+    rel = std::filesystem::relative(file, root_, ec);
+    return !ec && inside(rel) ? rel.generic_string() : file.string();
+}
+
+std::vector<std::string> AssetDatabase::loaderSuffixes() const {
+    std::vector<std::string> suffixes;
+    for (const auto& [suffix, loader] : loaders_) suffixes.push_back(suffix);
+    return suffixes;
 }
 
 nlohmann::json AssetDatabase::ReadJson(const std::filesystem::path& file) const {
-    std::ifstream in(file, std::ios::binary);
-    if (!in) throw AuthoredDataError(DisplayName(file), "", "cannot be read");
-    std::stringstream text;
-    text << in.rdbuf();
+    // Authored files are small; anything past this is not one.
+    constexpr std::size_t kMaxJsonBytes = 256u << 20;
+    FileRead read = ReadRegularFile(file, kMaxJsonBytes);
+    if (!read) throw AuthoredDataError(DisplayName(file), "", read.state == FileReadState::Absent ? "cannot be read: no such file" : read.error);
+    const char* text = reinterpret_cast<const char*>(read.bytes.data());
     try {
-        return nlohmann::json::parse(text.str());
+        return nlohmann::json::parse(text, text + read.bytes.size());
     } catch (const nlohmann::json::parse_error& e) {
         throw AuthoredDataError(DisplayName(file), "", std::string("not valid JSON: ") + e.what());
     }
@@ -77,6 +89,7 @@ bool SafeContentPath(std::string_view path) {
 
 Asset* AssetDatabase::TryLoad(std::string_view path) {
     if (auto it = cache_.find(path); it != cache_.end()) return it->second.get();
+    if (auto it = failed_.find(path); it != failed_.end()) throw it->second;
     if (!SafeContentPath(path) || root_.empty()) return nullptr;
     for (auto& [suffix, loader] : loaders_) {
         std::filesystem::path file = FileFor(path, suffix);
@@ -86,6 +99,10 @@ Asset* AssetDatabase::TryLoad(std::string_view path) {
         std::unique_ptr<Asset> asset;
         try {
             asset = loader(file, *this);
+        } catch (const AuthoredDataError& e) {
+            loadingPath_ = previous;
+            failed_.emplace(std::string(path), e);
+            throw;
         } catch (...) {
             loadingPath_ = previous;
             throw;

@@ -11,11 +11,11 @@
 #include <nlohmann/json.hpp>
 
 #include "engine/assets/Asset.h"
+#include "engine/reflect/LoadContext.h"
 
 namespace engine {
 
 class World;
-class LoadContext;
 
 // Authored data under the content folder, loaded on first use and kept for
 // the life of the world. Paths are content-relative and have no extension
@@ -50,7 +50,22 @@ public:
     // Adds an asset made in code under a path (tests, generated placeholders).
     Asset* Adopt(std::string path, std::unique_ptr<Asset> asset);
 
-    // Reads a JSON file; a parse error names the file and the line.
+    // Declares an asset the game loads by name and cannot do without
+    // ("resources/GameData"); the check at start (CheckContent) fails when
+    // it is missing or of another type than T.
+    template <class T> void Require(std::string path, std::string typeName) {
+        required_.push_back({std::move(path), std::move(typeName), [](Asset& a) { return dynamic_cast<T*>(&a) != nullptr; }});
+    }
+    struct RequiredAsset {
+        std::string path;
+        std::string typeName;
+        std::function<bool(Asset&)> isOfType;
+    };
+    const std::vector<RequiredAsset>& required() const { return required_; }
+    // The file name endings that have a loader (".png", ".asset.json", ...).
+    std::vector<std::string> loaderSuffixes() const;
+
+    // Reads a JSON file (a regular file only); a parse error names the file and the line.
     nlohmann::json ReadJson(const std::filesystem::path& file) const;
     // A content-relative name for messages ("scenes/Telecabin.scene.json").
     std::string DisplayName(const std::filesystem::path& file) const;
@@ -76,6 +91,10 @@ private:
     std::map<std::string, std::unique_ptr<Asset>, std::less<>> cache_;
     std::vector<std::unique_ptr<Asset>> inline_;
     std::vector<std::string> buildScenes_;
+    std::vector<RequiredAsset> required_;
+    // Loads that failed, by path: asked again, the same error is thrown
+    // without reading the file again (a component asking every frame).
+    std::map<std::string, AuthoredDataError, std::less<>> failed_;
     std::string loadingPath_;  // content path of the asset being loaded
 };
 

@@ -45,11 +45,18 @@ void SceneSystem::ApplyPendingLoad() {
     }
 }
 
+bool SceneSystem::HasScene(const std::string& name) const {
+    if (name.empty() || name.find('/') != std::string::npos) return false;
+    std::error_code ec;
+    // A link is there even when it leads nowhere (or round in a loop).
+    return std::filesystem::exists(std::filesystem::symlink_status(
+               world_.assets().FileFor("scenes/" + name, ".scene.json"), ec));
+}
+
 bool SceneSystem::LoadNow(const std::string& name) {
     AssetDatabase& assets = world_.assets();
     std::filesystem::path file = assets.FileFor("scenes/" + name, ".scene.json");
-    std::error_code ec;
-    if (name.empty() || name.find('/') != std::string::npos || !std::filesystem::is_regular_file(file, ec)) {
+    if (!HasScene(name)) {
         Log::Error("no scene named \"", name, "\" (", assets.DisplayName(file), ")");
         return false;
     }

@@ -34,8 +34,12 @@ public:
     void ApplyPendingLoad();
     // Loads at once (start-up and tests): unloads every scene but the kept
     // one, builds the new one, runs its creation hooks, raises sceneLoaded.
-    // False (with a log line) when there is no such scene.
+    // False (with a log line) when there is no such scene; a scene file that
+    // is there but is no file (a folder, a loop of links) is an
+    // AuthoredDataError, as is any fault inside it.
     bool LoadNow(const std::string& name);
+    // Whether the content folder has anything at the scene's file path.
+    bool HasScene(const std::string& name) const;
 
     SceneInfo GetActiveScene() const;
     int sceneCountInBuildSettings() const;

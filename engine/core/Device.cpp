@@ -32,6 +32,11 @@ std::filesystem::path Device::DataFolder() {
     return folder;
 }
 
+bool Device::IsDeveloper() {
+    World* world = World::Current();
+    return world && world->options().developer;
+}
+
 void Device::SetUrlOpener(std::function<void(const std::string&)> opener) {
     if (World* world = World::Current()) world->Local<UrlOpener>().open = std::move(opener);
 }

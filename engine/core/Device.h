@@ -17,6 +17,10 @@ public:
     // Desktop builds: not a phone or tablet, not the editor.
     static bool IsMobile() { return false; }
     static bool IsEditor() { return false; }
+    // The run was started for developing the game (`zedid --developer`):
+    // what the design gives only to the editor (developer keys, the jump
+    // panel) is on. False by default and without a world.
+    static bool IsDeveloper();
     // Opens a web link in the system browser (through the installed opener;
     // logged when there is none, as headless).
     static void OpenURL(const std::string& url);

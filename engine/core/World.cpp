@@ -1,6 +1,8 @@
 #include "engine/core/World.h"
 
 #include <algorithm>
+#include <unordered_set>
+
 
 #include "engine/assets/AssetDatabase.h"
 #include "engine/assets/SceneSystem.h"
@@ -186,12 +188,19 @@ const std::vector<Component*>& World::FrameOrder() {
 
 namespace {
 
+// The failures the per-frame hooks have logged: a hook that fails the same
+// way every frame (an asset that does not load) is logged once, not sixty
+// times a second; each failure is still reported.
+struct LoggedHookFailures {
+    std::unordered_set<std::string> lines;
+};
+
 template <class F> void GuardedHook(World& world, Component& c, const char* hook, F&& f) {
     try {
         f();
     } catch (const std::exception& e) {
         std::string line = std::string(hook) + " of " + c.gameObject().name + "/" + c.typeName() + " failed: " + e.what();
-        Log::Error(line);
+        if (world.Local<LoggedHookFailures>().lines.insert(line).second) Log::Error(line);
         world.ReportUncaughtError(line);
     }
 }

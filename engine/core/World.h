@@ -32,6 +32,8 @@ struct WorldOptions {
     // Where the save file and settings live; empty means Device's default.
     std::filesystem::path dataFolder;
     std::uint32_t seed = 0;
+    // Developer-only behaviour is on (`zedid --developer`); see Device::IsDeveloper.
+    bool developer = false;
     int screenWidth = 1280;
     int screenHeight = 720;
 };

@@ -1,23 +1,44 @@
-// Runs the real executable headless, as a player's machine would.
+// Runs the real executable headless, as a player's machine would, and as a
+// careless or hostile user would: bad options, damaged content, signals.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <array>
+#include <chrono>
+#include <csignal>
 #include <cstdio>
 #include <filesystem>
+#include <fstream>
+#include <functional>
 #include <string>
+#include <sys/resource.h>
 #include <sys/wait.h>
+#include <thread>
 #include <unistd.h>
-#include <algorithm>
+#include <vector>
 
 namespace {
 
 struct RunResult {
     int exitCode;
     std::string output;
+    int lines() const { return static_cast<int>(std::count(output.begin(), output.end(), '\n')); }
+    // Lines that are not the run's own "[info] ..." news.
+    int faultLines() const {
+        int n = 0;
+        for (std::size_t at = 0; at < output.size(); at = output.find('\n', at) + 1) {
+            if (output.compare(at, 7, "[info] ") != 0) ++n;
+            if (output.find('\n', at) == std::string::npos) break;
+        }
+        return n;
+    }
 };
 
-RunResult RunZedid(const std::string& args) {
-    std::string command = std::string(ZEDID_BINARY_DIR) + "/app/zedid " + args + " 2>&1";
+std::string Zedid() { return std::string(ZEDID_BINARY_DIR) + "/app/zedid"; }
+
+// `args` go through the shell, so they may carry quotes and an `env` prefix.
+RunResult RunZedid(const std::string& args, const std::string& prefix = "") {
+    std::string command = prefix + Zedid() + " " + args + " 2>&1";
     RunResult run{-1, {}};
     FILE* pipe = popen(command.c_str(), "r");
     if (!pipe) return run;
@@ -28,24 +49,188 @@ RunResult RunZedid(const std::string& args) {
     return run;
 }
 
-std::string TempDataDir() {
-    auto dir = std::filesystem::temp_directory_path() / ("zedid-run-" + std::to_string(::getpid()));
-    std::filesystem::create_directories(dir);
-    return dir.string();
-}
+class ZedidExecutable : public ::testing::Test {
+protected:
+    void SetUp() override {
+        const auto* info = ::testing::UnitTest::GetInstance()->current_test_info();
+        dir = std::filesystem::temp_directory_path() /
+              ("zedid-run-" + std::to_string(::getpid()) + "-" + info->name());
+        std::filesystem::remove_all(dir);
+        std::filesystem::create_directories(dir / "data");
+    }
+    void TearDown() override { std::filesystem::remove_all(dir); }
 
-TEST(ZedidExecutable, RunsHeadlessForASecondOnTheBundledContent) {
-    RunResult run = RunZedid("--headless --seconds 1 --data-dir " + TempDataDir());
+    std::string Data() const { return (dir / "data").string(); }
+    std::filesystem::path Write(const std::string& name, const std::string& text) const {
+        std::filesystem::path file = dir / name;
+        std::filesystem::create_directories(file.parent_path());
+        std::ofstream(file, std::ios::binary) << text;
+        return file;
+    }
+
+    std::filesystem::path dir;
+};
+
+TEST_F(ZedidExecutable, RunsHeadlessForASecondOnTheBundledContent) {
+    RunResult run = RunZedid("--headless --developer --seconds 1 --data-dir " + Data());
     EXPECT_EQ(run.exitCode, 0) << run.output;
     EXPECT_NE(run.output.find("scene loaded: "), std::string::npos) << run.output;
 }
 
-TEST(ZedidExecutable, BadCommandLinesExitWithCodeTwoAndOneLine) {
-    const char* cases[] = {"--bogus", "--seconds", "--frames x", "--content /nonexistent/zedid-content"};
-    for (const char* args : cases) {
-        RunResult run = RunZedid(std::string("--headless ") + args);
-        EXPECT_EQ(run.exitCode, 2) << args << "\n" << run.output;
-        EXPECT_EQ(std::count(run.output.begin(), run.output.end(), '\n'), 1) << args << "\n" << run.output;
+TEST_F(ZedidExecutable, BadCommandLinesExitWithCodeTwoAndOneLine) {
+    const std::string input = Write("bad-input.txt", "0.5 tap 1\n").string();
+    const std::string await = Write("await.txt", "0 await Nobody 0.2\n").string();
+    const struct {
+        std::string args;
+        int code;
+        const char* says;
+        std::string prefix;
+    } cases[] = {
+        {"--bogus", 2, "unknown option --bogus", ""},
+        {"--seconds", 2, "--seconds needs", ""},
+        {"--frames x", 2, "--frames needs", ""},
+        {"--seconds nan", 2, "--seconds needs", ""},
+        {"--seconds inf", 2, "--seconds needs", ""},
+        {"--seconds 1e300", 2, "--seconds needs", ""},
+        {"--seconds ' 1'", 2, "--seconds needs", ""},
+        {"--fixed-dt nan", 2, "--fixed-dt needs", ""},
+        {"--fixed-dt 1e-300", 2, "--fixed-dt needs", ""},
+        {"--fixed-dt 0", 2, "--fixed-dt needs", ""},
+        {"--scene ''", 2, "--scene needs a scene name", ""},
+        {"--seconds \"$(printf '1\\n2')\"", 2, "not 1?2", ""},
+        {"--content /nonexistent/zedid-content", 2, "no content folder", ""},
+        {"--scene Nowhere --seconds 1 --data-dir " + Data(), 2, "no scene named \"Nowhere\"", ""},
+        {"--input " + dir.string() + " --seconds 1 --data-dir " + Data(), 2, "is a folder, not a file", ""},
+        {"--input " + dir.string() + "/none.txt --seconds 1 --data-dir " + Data(), 2, "no such file", ""},
+        // Without a display the run goes headless, and says so only once it really starts.
+        {"--input " + input + " --data-dir " + Data(), 2, "bad-input.txt:1: tap expects 2 numbers",
+         "env -u DISPLAY -u WAYLAND_DISPLAY "},
+        {"--continue --seconds 1 --data-dir " + Data(), 2, "--continue: no readable save at", ""},
+        {"--input " + await + " --data-dir " + Data(), 3, "await.txt:1: no active object \"Nobody\" after 0.2 seconds", ""},
+        {"--seconds 0.1 --screenshot " + dir.string() + "/no/such/folder/shot.png --data-dir " + Data(), 1,
+         "screenshot", ""},
+    };
+    for (const auto& c : cases) {
+        RunResult run = RunZedid((c.prefix.empty() ? "--headless " : "") + c.args, c.prefix);
+        EXPECT_EQ(run.exitCode, c.code) << c.args << "\n" << run.output;
+        EXPECT_EQ(run.faultLines(), 1) << c.args << "\n" << run.output;
+        EXPECT_NE(run.output.find(c.says), std::string::npos) << c.args << "\n" << run.output;
+    }
+}
+
+// Each kind of damage is found when the game starts, whatever scene it
+// starts in, and named by its file inside the content folder.
+TEST_F(ZedidExecutable, DamagedContentStopsTheStartWithCodeOneNamingTheFileAndPath) {
+    const std::filesystem::path source = std::filesystem::path(ZEDID_SOURCE_DIR) / "content";
+    auto replace = [](const std::filesystem::path& file, const std::string& from, const std::string& to) {
+        std::ifstream in(file, std::ios::binary);
+        std::string text((std::istreambuf_iterator<char>(in)), {});
+        in.close();
+        const auto at = text.find(from);
+        ASSERT_NE(at, std::string::npos) << file << " has no " << from;
+        text.replace(at, from.size(), to);
+        std::ofstream(file, std::ios::binary) << text;
+    };
+    auto nested = [](int depth) {
+        std::string json = R"({"objects": [)";
+        for (int i = 0; i < depth; ++i) json += i + 1 < depth ? R"({"name": "n", "children": [)" : R"({"name": "n"})";
+        for (int i = 1; i < depth; ++i) json += "]}";
+        return json + "]}";
+    };
+    const struct {
+        const char* what;
+        std::function<void(const std::filesystem::path&)> damage;
+        const char* says;
+    } cases[] = {
+        {"a sound that does not decode", [](auto& c) { std::ofstream(c / "audio/ui-click.wav") << "garbage"; },
+         "audio/ui-click.wav: /: WAV does not decode"},
+        {"an item of an unknown type",
+         [&](auto& c) { replace(c / "resources/items/Battery.asset.json", "\"InventoryItem\"", "\"InventoryItemX\""); },
+         "resources/items/Battery.asset.json: /$type: unknown type"},
+        {"the game state with a wrong type",
+         [&](auto& c) { replace(c / "resources/GameData.asset.json", "\"RespawnPoint\": 0", "\"RespawnPoint\": \"x\""); },
+         "resources/GameData.asset.json: /RespawnPoint: expected an integer"},
+        {"no game state", [](auto& c) { std::filesystem::remove(c / "resources/GameData.asset.json"); },
+         "resources/GameData: /: missing"},
+        {"a missing mixer group",
+         [&](auto& c) { replace(c / "resources/AudioData.asset.json", "MusicMixer/Music", "MusicMixer/Nope"); },
+         "resources/AudioData.asset.json: /bgmMixer: no asset"},
+        {"a camera size past a float",
+         [&](auto& c) { replace(c / "scenes/Telecabin.scene.json", "\"orthographicSize\": 4.5", "\"orthographicSize\": 1e308"); },
+         "scenes/Telecabin.scene.json: /objects/0/components/0/orthographicSize: the number 1e+308 is out of range"},
+        {"an empty build list", [](auto& c) { std::ofstream(c / "build.json") << R"({"scenes": []})"; },
+         "build.json: /scenes: the build list names no scene"},
+        {"no build list", [](auto& c) { std::filesystem::remove(c / "build.json"); }, "build.json: /: cannot be read"},
+        {"a scene file that is a folder",
+         [](auto& c) {
+             std::filesystem::remove(c / "scenes/Telecabin.scene.json");
+             std::filesystem::create_directory(c / "scenes/Telecabin.scene.json");
+         },
+         "scenes/Telecabin.scene.json: /: is a folder"},
+        {"a scene file that is a loop of links",
+         [](auto& c) {
+             std::filesystem::remove(c / "scenes/Telecabin.scene.json");
+             std::filesystem::create_symlink("Telecabin.scene.json", c / "scenes/Telecabin.scene.json");
+         },
+         "scenes/Telecabin.scene.json: /: is a loop of symbolic links"},
+        {"a scene nested 20,000 deep", [&](auto& c) { std::ofstream(c / "scenes/Deep.scene.json") << nested(20000); },
+         "scenes/Deep.scene.json: /objects/0/children/0/children/0"},
+        {"a video of negative length",
+         [&](auto& c) { replace(c / "frontend/logo-video.asset.json", "\"length\": 3", "\"length\": -3"); },
+         "frontend/logo-video.asset.json: /length"},
+        {"a video frame outside the content",
+         [&](auto& c) { replace(c / "frontend/logo-video.asset.json", "\"frontend/logo-0\"", "\"../../etc/passwd\""); },
+         "frontend/logo-video.asset.json: /frames/0"},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.what);
+        const std::filesystem::path content = dir / "content";
+        std::filesystem::remove_all(content);
+        std::filesystem::copy(source, content, std::filesystem::copy_options::recursive);
+        c.damage(content);
+        // Started in the scene a player reaches last, so only the check at start can see the damage.
+        RunResult run = RunZedid("--headless --scene UserAgreement --seconds 1 --content " + content.string() +
+                                 " --data-dir " + Data());
+        EXPECT_EQ(run.exitCode, 1) << run.output;
+        EXPECT_EQ(run.lines(), 1) << run.output;
+        EXPECT_NE(run.output.find(std::string("zedid: authored data error: ") + c.says), std::string::npos) << run.output;
+        EXPECT_EQ(run.output.find(content.string()), std::string::npos) << "names the file by its full path";
+    }
+}
+
+// A headless run with nothing to end it goes at the frame rate until
+// Ctrl-C or SIGTERM, and ends as on quit: exit 0, settings written.
+TEST_F(ZedidExecutable, WithoutAnEndItPacesItselfAndStopsOnSigintOrSigtermAsOnQuit) {
+    for (int signal : {SIGINT, SIGTERM}) {
+        SCOPED_TRACE(signal == SIGINT ? "SIGINT" : "SIGTERM");
+        std::filesystem::remove_all(dir / "data");
+        const std::string log = (dir / "log.txt").string();
+        pid_t pid = ::fork();
+        ASSERT_GE(pid, 0);
+        if (pid == 0) {
+            std::freopen(log.c_str(), "w", stderr);
+            const std::string data = Data(), zedid = Zedid();
+            // The router stores "agreed" = 0 without writing it: only a shutdown writes it.
+            ::execl(zedid.c_str(), zedid.c_str(), "--headless", "--scene", "InBetween", "--data-dir", data.c_str(),
+                    static_cast<char*>(nullptr));
+            ::_exit(127);
+        }
+        std::this_thread::sleep_for(std::chrono::seconds(2));
+        ::kill(pid, signal);
+        int status = 0;
+        rusage usage{};
+        ASSERT_EQ(::wait4(pid, &status, 0, &usage), pid);
+        std::ifstream in(log);
+        const std::string output((std::istreambuf_iterator<char>(in)), {});
+        EXPECT_TRUE(WIFEXITED(status) && WEXITSTATUS(status) == 0) << output;
+        const double cpu = usage.ru_utime.tv_sec + usage.ru_utime.tv_usec / 1e6;
+        EXPECT_LT(cpu, 1.5) << "seconds of CPU in 2 s: it did not pace itself";
+        EXPECT_EQ(std::count(output.begin(), output.end(), '\n') - std::count(output.begin(), output.end(), '['), 0)
+            << output;
+        EXPECT_NE(output.find("press Ctrl-C"), std::string::npos) << output;
+        std::ifstream settings(dir / "data" / "settings.json");
+        const std::string stored((std::istreambuf_iterator<char>(settings)), {});
+        EXPECT_NE(stored.find("\"agreed\": 0"), std::string::npos) << stored;
     }
 }
 

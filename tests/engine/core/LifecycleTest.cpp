@@ -145,3 +145,26 @@ TEST(LifecycleOrder, SceneLoadBuildsTheWholeTreeFirstThenCreatesObjectByObjectDe
 }
 
 }  // namespace
+
+namespace {
+
+// Fails every frame the way a component fails on an asset that will not load.
+class FailingEveryFrame : public Component {
+public:
+    void OnFrame() override { throw std::runtime_error("resources/Thing: missing"); }
+};
+
+TEST(LifecycleErrors, AHookFailingTheSameWayEveryFrameIsLoggedOnceAndReportedEachTime) {
+    TestWorld::Options options;
+    options.failOnUncaughtError = false;
+    TestWorld world(options);
+    GameObject::Create("a")->AddComponent<FailingEveryFrame>();
+    GameObject::Create("b")->AddComponent<FailingEveryFrame>();
+    world.Step(30);
+    EXPECT_EQ(world.uncaughtErrors().size(), 60u);
+    ASSERT_EQ(world.warnings().size(), 2u);  // one line for each failing component
+    EXPECT_EQ(world.warnings()[0].rfind("OnFrame of a/", 0), 0u) << world.warnings()[0];
+    EXPECT_EQ(world.warnings()[1].rfind("OnFrame of b/", 0), 0u) << world.warnings()[1];
+}
+
+}  // namespace

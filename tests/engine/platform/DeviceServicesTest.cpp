@@ -4,6 +4,7 @@
 #include "engine/core/Device.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Time.h"
+#include "engine/core/World.h"
 #include "engine/platform/Vibration.h"
 #include "engine/platform/VideoPlayer.h"
 #include "engine/reflect/LoadContext.h"
@@ -42,6 +43,15 @@ TEST(DeviceTest, HeadlessLinksAreLoggedAndTheDataFolderIsTheWorlds) {
     EXPECT_EQ(Device::DataFolder(), world.dataFolder());
     EXPECT_FALSE(Device::IsMobile());
     EXPECT_FALSE(Device::IsEditor());
+    EXPECT_FALSE(Device::IsDeveloper());
+}
+
+TEST(DeviceTest, DeveloperModeIsOnOnlyForAWorldStartedForDeveloping) {
+    EXPECT_FALSE(Device::IsDeveloper());  // no world
+    WorldOptions options;
+    options.developer = true;
+    World developing(options);
+    EXPECT_TRUE(Device::IsDeveloper());
 }
 
 class VideoPlayerTest : public ::testing::Test {
@@ -121,7 +131,7 @@ TEST(VideoClipTest, ANegativeLengthAZeroRateOrAFrameOutsideTheContentIsALoadErro
          "is not a path inside the content folder"},
         {R"({"type": "VideoClip", "length": 1, "frames": ["/etc/passwd"]})", "/clip/frames/0", "is not a path inside"},
         {R"({"type": "VideoClip", "length": 1, "frames": ["render/nope"]})", "/clip/frames/0", "no picture \"render/nope\""},
-        {R"({"type": "VideoClip", "length": 1, "frames": ["core/thing"]})", "/clip/frames/0", "no picture"},
+        {R"({"type": "VideoClip", "length": 1, "frames": ["anim/click"]})", "/clip/frames/0", "no picture"},
     };
     for (const Case& c : cases) {
         LoadContext ctx;
