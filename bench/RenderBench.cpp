@@ -136,4 +136,41 @@ void BM_ShapePersianLine(benchmark::State& state) {
 }
 BENCHMARK(BM_ShapePersianLine)->Unit(benchmark::kMicrosecond);
 
+// A label of `state.range(0)` Persian characters (words, spaces and Persian
+// digits, so many bidirectional runs) wrapped in an 800-unit-wide box, laid
+// out again from the start each time: the cost must grow with the length,
+// not with its square.
+void BM_LayoutLongText(benchmark::State& state) {
+    Log::SetLevel(LogLevel::Warning);
+    World world;
+    EngineConfig config;
+    config.headless = true;
+    config.render = false;
+    InstallStandardModules(world, config);
+    if (!DefaultFont(world)) {
+        state.SkipWithError("no default font");
+        return;
+    }
+    GameObject* canvas = MakeUi(world, "Canvas", nullptr);
+    canvas->AddComponent<Canvas>();
+    GameObject* o = MakeUi(world, "Label", canvas);
+    dynamic_cast<RectTransform&>(o->transform()).SetSizeDelta({800, 600});
+    Text* text = o->AddComponent<Text>();
+    text->fontSize = 28;
+    text->alignment = TextAnchor::UpperRight;
+    // Two texts in turn, so that each round really lays out again.
+    const std::string a = PersianLine(static_cast<std::size_t>(state.range(0)));
+    const std::string b = "x" + a;
+    bool flip = false;
+    for (auto _ : state) {
+        text->SetText((flip = !flip) ? a : b);
+        benchmark::DoNotOptimize(text->characterCount());
+    }
+    state.counters["characters"] = text->characterCount();
+    state.counters["lines"] = static_cast<double>(text->layout().lines.size());
+    state.SetComplexityN(state.range(0));
+    Log::SetLevel(LogLevel::Info);
+}
+BENCHMARK(BM_LayoutLongText)->Arg(100000)->Arg(400000)->Unit(benchmark::kMillisecond)->Complexity();
+
 }  // namespace

@@ -107,7 +107,10 @@ ParsedText ParseRichText(std::string_view text, float baseSize, bool rich) {
         const char32_t c = chars[i];
         if (c == U'\r') continue;
         if (rich && c == U'<') {
-            std::size_t close = chars.find(U'>', i + 1);
+            // A tag is short: looking no further than that keeps a text full
+            // of "<" without ">" linear in its length.
+            constexpr std::size_t kLongestTag = 64;
+            std::size_t close = std::u32string_view(chars).substr(0, i + 2 + kLongestTag).find(U'>', i + 1);
             Tag tag;
             if (close != std::u32string::npos &&
                 ReadTag(std::u32string_view(chars).substr(i + 1, close - i - 1), tag)) {

@@ -17,6 +17,7 @@ void TextShaper::Layout(const ParsedText& text, Font& font, const TextLayoutSett
     out.glyphs.clear();
     out.lines.clear();
     out.characterCount = static_cast<int>(text.chars.size());
+    out.glyphs.reserve(text.chars.size());
     out.width = 0;
     out.height = 0;
     const int n = static_cast<int>(text.chars.size());
@@ -149,11 +150,12 @@ void TextShaper::EmitLine(const ParsedText& text, Font& font, const TextLayoutSe
     while (visibleEnd > start && text.chars[static_cast<std::size_t>(visibleEnd - 1)] == U' ') --visibleEnd;
 
     // The pieces of the paragraph's runs on this line, in logical order.
+    // Runs follow each other in logical order, so the line's first one is
+    // found by halving, and only the runs the line covers are looked at:
+    // a line costs what it holds, not what the paragraph holds.
     lineRuns_.clear();
-    for (const Run& run : runs_) {
-        if (run.end <= start || run.start >= visibleEnd) continue;
-        lineRuns_.push_back(run);
-    }
+    auto run = std::partition_point(runs_.begin(), runs_.end(), [&](const Run& r) { return r.end <= start; });
+    for (; run != runs_.end() && run->start < visibleEnd; ++run) lineRuns_.push_back(*run);
     // Reverse every maximal sequence at or above each level, highest first.
     int maxLevel = 0, minOdd = 127;
     for (const Run& r : lineRuns_) {
@@ -175,8 +177,19 @@ void TextShaper::EmitLine(const ParsedText& text, Font& font, const TextLayoutSe
 
     float pen = 0;
     for (const Run& run : lineRuns_) {
-        for (int g = run.firstGlyph; g < run.firstGlyph + run.glyphCount; ++g) {
-            const ShapedGlyph& s = shaped_[static_cast<std::size_t>(g)];
+        // A run's glyphs come in visual order, so their characters rise
+        // (left to right) or fall (right to left): the line's part of a long
+        // run is found by halving too.
+        const auto first = shaped_.begin() + run.firstGlyph, last = first + run.glyphCount;
+        const bool rightToLeft = (run.level & 1) != 0;
+        auto from = std::partition_point(first, last, [&](const ShapedGlyph& s) {
+            return rightToLeft ? s.charIndex >= visibleEnd : s.charIndex < start;
+        });
+        auto to = std::partition_point(from, last, [&](const ShapedGlyph& s) {
+            return rightToLeft ? s.charIndex >= start : s.charIndex < visibleEnd;
+        });
+        for (auto it = from; it != to; ++it) {
+            const ShapedGlyph& s = *it;
             if (s.charIndex < start || s.charIndex >= visibleEnd) continue;
             const CharStyle& style = text.styles[static_cast<std::size_t>(s.charIndex)];
             LaidGlyph laid;

@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include <fstream>
+#include <set>
 
 #include "engine/assets/AssetDatabase.h"
 #include "engine/reflect/LoadContext.h"
@@ -151,6 +152,33 @@ TEST_F(TextTest, WrapsAtSpacesInLogicalOrderAndAligns) {
         EXPECT_NEAR(result.glyphs[static_cast<std::size_t>(l.firstGlyph)].x, width / 2.5f - l.width, 0.5f);
         if (i > 0) {
             EXPECT_LT(l.baseline, result.lines[i - 1].baseline);
+        }
+    }
+}
+
+// A long paragraph mixing directions and faces, wrapped at several widths:
+// every glyph of the unwrapped line is on exactly one line, the one that
+// holds its character (trailing spaces aside).
+TEST_F(TextTest, WrappingAParagraphOfManyRunsKeepsEveryGlyphOnceOnItsOwnLine) {
+    std::string text;
+    for (int i = 0; i < 40; ++i) text += i % 3 ? "سلام دوست ۱۲۳ " : "<b>کلبه</b> Zedid 42 راه ";
+    Lay(text);
+    std::multiset<int> unwrapped;
+    for (const LaidGlyph& g : result.glyphs) unwrapped.insert(g.charIndex);
+    const std::u32string chars = ParseRichText(text, 20, true).chars;
+    for (float width : {60.0f, 150.0f, 400.0f}) {
+        Lay(text, true, width, TextAnchor::UpperRight);
+        EXPECT_GT(result.lines.size(), 3u) << width;
+        std::multiset<int> wrapped;
+        for (const TextLine& line : result.lines)
+            for (int g = line.firstGlyph; g < line.firstGlyph + line.glyphCount; ++g) {
+                const int c = result.glyphs[static_cast<std::size_t>(g)].charIndex;
+                EXPECT_TRUE(c >= line.firstChar && c < line.endChar) << width << ": glyph of " << c << " off its line";
+                wrapped.insert(c);
+            }
+        for (int c : unwrapped) {
+            if (chars[static_cast<std::size_t>(c)] == U' ') continue;
+            EXPECT_EQ(wrapped.count(c), unwrapped.count(c)) << width << " " << c;
         }
     }
 }
