@@ -166,8 +166,6 @@ void BM_LayoutLongText(benchmark::State& state) {
         text->SetText((flip = !flip) ? a : b);
         benchmark::DoNotOptimize(text->characterCount());
     }
-    state.counters["characters"] = text->characterCount();
-    state.counters["lines"] = static_cast<double>(text->layout().lines.size());
     state.SetComplexityN(state.range(0));
     Log::SetLevel(LogLevel::Info);
 }
