@@ -13,7 +13,7 @@ namespace {
 using namespace engine::nrbf;
 
 Value MidGame() {
-    std::ifstream f(std::string(ZEDID_SOURCE_DIR) + "/../shared/fixtures/save/midgame-inline.data", std::ios::binary);
+    std::ifstream f(std::string(ZEDID_SOURCE_DIR) + "/tests/fixtures/save/midgame-inline.data", std::ios::binary);
     std::vector<char> chars((std::istreambuf_iterator<char>(f)), std::istreambuf_iterator<char>());
     std::vector<std::byte> bytes(chars.size());
     for (std::size_t i = 0; i < chars.size(); ++i) bytes[i] = static_cast<std::byte>(chars[i]);

@@ -13,6 +13,7 @@
 #include "engine/nrbf/Reader.h"
 #include "engine/nrbf/Writer.h"
 #include "tests/engine/nrbf/SameGraph.h"
+#include "tests/fuzz/FuzzDefaults.h"
 
 namespace {
 

@@ -26,7 +26,6 @@ std::filesystem::path MakeTempFolder() {
 }  // namespace
 
 std::filesystem::path TestWorld::FixturesDir() { return ZEDID_FIXTURES_DIR; }
-std::filesystem::path TestWorld::SharedDir() { return ZEDID_SHARED_DIR; }
 std::filesystem::path TestWorld::ContentDir() { return std::filesystem::path(ZEDID_SOURCE_DIR) / "content"; }
 
 TestWorld::TestWorld() : TestWorld(Options{}) {}

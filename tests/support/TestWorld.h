@@ -56,7 +56,6 @@ public:
     bool SawLog(const std::string& part) const;
 
     static std::filesystem::path FixturesDir();
-    static std::filesystem::path SharedDir();
     static std::filesystem::path ContentDir();
 
 private:

@@ -6,12 +6,13 @@
 #include <string>
 #include <vector>
 
-// Paths of the shared save fixtures (written by a real implementation of the
-// format) and of this module's own small inputs, and a file reader.
+// Paths of the save fixtures (tests/fixtures/save: written by a real,
+// independent implementation of the format) and of this module's own small
+// inputs, and a file reader.
 namespace nrbf_test {
 
-inline std::string SharedSaveFixture(const std::string& name) {
-    return std::string(ZEDID_SHARED_DIR) + "/fixtures/save/" + name;
+inline std::string SaveFixture(const std::string& name) {
+    return std::string(ZEDID_FIXTURES_DIR) + "/save/" + name;
 }
 
 inline std::string OwnFixture(const std::string& name) {

@@ -20,7 +20,7 @@ struct FixtureCase {
 std::vector<FixtureCase> Fixtures() {
     std::vector<FixtureCase> cases;
     for (const char* n : {"newgame", "midgame", "midgame-inline"})
-        cases.push_back({n, SharedSaveFixture(std::string(n) + ".data"), SharedSaveFixture(std::string(n) + ".dump")});
+        cases.push_back({n, SaveFixture(std::string(n) + ".data"), SaveFixture(std::string(n) + ".dump")});
     // Written by the same implementation: a catalogue without characters (the
     // dictionary never had buckets and has no pair array), and a late state
     // (a document id longer than 127 bytes, removed list items, 20 characters).

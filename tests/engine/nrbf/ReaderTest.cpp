@@ -87,7 +87,7 @@ std::vector<std::byte> Substitute(std::vector<std::byte> bytes, std::string_view
 }
 
 TEST(NrbfReader, DoesNotDependOnLibraryNameOrCoreVersion) {
-    std::vector<std::byte> bytes = ReadBytes(SharedSaveFixture("newgame.data"));
+    std::vector<std::byte> bytes = ReadBytes(SaveFixture("newgame.data"));
     bytes = Substitute(bytes, "GameAssembly, Version=0.0.0.0, Culture=neutral, PublicKeyToken=null",
                        "Assembly-CSharp, Version=0.0.0.0, Culture=neutral, PublicKeyToken=null", true);
     bytes = Substitute(bytes, "Version=4.0.0.0", "Version=2.0.5.0", false);
@@ -95,7 +95,7 @@ TEST(NrbfReader, DoesNotDependOnLibraryNameOrCoreVersion) {
     Result<Value> v = Read(bytes);
     ASSERT_TRUE(v.ok()) << v.error();
     EXPECT_EQ(v.value().AsInstance()->library.rfind("Assembly-CSharp,", 0), 0u);
-    EXPECT_EQ(DumpDifference(ReadText(SharedSaveFixture("newgame.dump")), CanonicalDump(v.value())), "");
+    EXPECT_EQ(DumpDifference(ReadText(SaveFixture("newgame.dump")), CanonicalDump(v.value())), "");
 }
 
 TEST(NrbfReader, NullRunsAndInvalidUtf8) {

@@ -63,8 +63,8 @@ TEST_P(NrbfRobustness, FlippedBytesGiveAnErrorOrAValidGraph) {
 }
 
 INSTANTIATE_TEST_SUITE_P(Files, NrbfRobustness,
-                         testing::Values(SharedSaveFixture("newgame.data"), SharedSaveFixture("midgame.data"),
-                                         SharedSaveFixture("midgame-inline.data"), OwnFixture("nochars-inline.data"),
+                         testing::Values(SaveFixture("newgame.data"), SaveFixture("midgame.data"),
+                                         SaveFixture("midgame-inline.data"), OwnFixture("nochars-inline.data"),
                                          OwnFixture("late.data")),
                          [](const testing::TestParamInfo<std::string>& info) {
                              std::string name = info.param.substr(info.param.rfind('/') + 1);

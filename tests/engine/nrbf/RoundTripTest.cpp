@@ -35,8 +35,8 @@ std::vector<std::byte> WriteOk(const Value& v) {
 // records, same order, same ids (negative for inline value types), the same
 // null runs, reused metadata and references for shared strings.
 TEST(NrbfRoundTrip, RewritingARealFileGivesItsBytesBack) {
-    for (std::string path : {SharedSaveFixture("newgame.data"), SharedSaveFixture("midgame.data"),
-                             SharedSaveFixture("midgame-inline.data"), OwnFixture("nochars-inline.data"),
+    for (std::string path : {SaveFixture("newgame.data"), SaveFixture("midgame.data"),
+                             SaveFixture("midgame-inline.data"), OwnFixture("nochars-inline.data"),
                              OwnFixture("late.data")}) {
         SCOPED_TRACE(path);
         const std::vector<std::byte> original = ReadBytes(path);
@@ -101,7 +101,7 @@ TEST(NrbfRoundTrip, BuiltRecordReadsBackWithTheSameValues) {
     EXPECT_EQ(back, built);
 
     // Its dump is the fixture's, except the one member this record leaves null.
-    std::string expected = ReadText(SharedSaveFixture("midgame-inline.dump"));
+    std::string expected = ReadText(SaveFixture("midgame-inline.dump"));
     const std::string line = "riddleStates.currentEventsOrder=\"3,1,2\"";
     expected.replace(expected.find(line), line.size(), "riddleStates.currentEventsOrder=null");
     EXPECT_EQ(DumpDifference(expected, CanonicalDump(back)), "");

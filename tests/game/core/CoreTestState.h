@@ -149,7 +149,7 @@ inline bool SameDump(const std::string& expected, const std::string& actual) {
 }
 
 inline std::filesystem::path SaveFixture(const std::string& name) {
-    return std::filesystem::path(ZEDID_SHARED_DIR) / "fixtures" / "save" / name;
+    return std::filesystem::path(ZEDID_FIXTURES_DIR) / "save" / name;
 }
 
 inline std::vector<std::byte> ReadBytes(const std::filesystem::path& file) {
