@@ -2,7 +2,11 @@
 
 #include <algorithm>
 #include <charconv>
+#include <functional>
+#include <set>
 #include <sstream>
+
+#include "engine/core/Printable.h"
 
 namespace game {
 namespace {
@@ -92,6 +96,181 @@ std::string SaveRecordDump::Dump(const GameDataBinary& d) {
         << Float(d.pendulumStage.rightX) << "," << Float(d.pendulumStage.leftX) << "\n"
         << "gallery=" << Gallery(d.characterToUnlockedForGalleryMap) << "\n";
     return out.str();
+}
+
+namespace {
+
+// Reading one value of the dump form; false when it is not one.
+struct ValueReader {
+    std::string_view rest;
+
+    bool Done() const { return rest.empty(); }
+    bool Take(std::string_view expected) {
+        if (rest.substr(0, expected.size()) != expected) return false;
+        rest.remove_prefix(expected.size());
+        return true;
+    }
+    // Up to `stop` (not taken) or the end.
+    std::string_view Until(char stop) {
+        std::string_view part = rest.substr(0, rest.find(stop));
+        rest.remove_prefix(part.size());
+        return part;
+    }
+    template <class T> bool Number(T& out) {
+        auto [end, ec] = std::from_chars(rest.data(), rest.data() + rest.size(), out);
+        if (ec != std::errc()) return false;
+        rest.remove_prefix(static_cast<std::size_t>(end - rest.data()));
+        return true;
+    }
+    bool Boolean(bool& out) {
+        if (Take("true")) return out = true, true;
+        if (Take("false")) return out = false, true;
+        return false;
+    }
+    // "text" (no quote inside) or null, which is read as empty text.
+    bool Text(std::string& out) {
+        if (Take("null")) return out.clear(), true;
+        if (!Take("\"")) return false;
+        const std::size_t close = rest.find('"');
+        if (close == std::string_view::npos) return false;
+        out = std::string(rest.substr(0, close));
+        rest.remove_prefix(close + 1);
+        return true;
+    }
+    // [a,b,c] of numbers.
+    template <class T> bool Numbers(std::vector<T>& out) {
+        out.clear();
+        if (!Take("[")) return false;
+        if (Take("]")) return true;
+        do {
+            T v{};
+            if (!Number(v)) return false;
+            out.push_back(v);
+        } while (Take(","));
+        return Take("]");
+    }
+    // [a|b|c] of names.
+    bool Names(std::vector<std::string>& out) {
+        out.clear();
+        if (!Take("[")) return false;
+        const std::string_view inside = Until(']');
+        if (!Take("]")) return false;
+        for (std::size_t at = 0; !inside.empty() && at <= inside.size();) {
+            const std::size_t bar = std::min(inside.find('|', at), inside.size());
+            out.emplace_back(inside.substr(at, bar - at));
+            at = bar + 1;
+        }
+        return true;
+    }
+    // len=N set=[i,j]
+    bool Flags(std::vector<bool>& out) {
+        std::size_t length = 0;
+        std::vector<std::size_t> set;
+        if (!Take("len=") || !Number(length) || length > SaveRecordDump::kMaxFlags || !Take(" set=") || !Numbers(set))
+            return false;
+        out.assign(length, false);
+        for (std::size_t i : set) {
+            if (i >= length) return false;
+            out[i] = true;
+        }
+        return true;
+    }
+    // [name:true|name:false]
+    bool Gallery(std::vector<std::pair<std::string, bool>>& out) {
+        std::vector<std::string> entries;
+        if (!Names(entries)) return false;
+        out.clear();
+        for (const std::string& e : entries) {
+            const std::size_t colon = e.rfind(':');
+            if (colon == std::string::npos) return false;
+            ValueReader flag{std::string_view(e).substr(colon + 1)};
+            bool shown = false;
+            if (!flag.Boolean(shown) || !flag.Done()) return false;
+            out.emplace_back(e.substr(0, colon), shown);
+        }
+        return true;
+    }
+};
+
+using MemberReader = std::function<bool(ValueReader&, GameDataBinary&)>;
+
+// Every member of the dump, by its name, with the form its value takes.
+const std::vector<std::pair<std::string_view, MemberReader>>& Members() {
+    using R = ValueReader;
+    using D = GameDataBinary;
+    static const std::vector<std::pair<std::string_view, MemberReader>> members = {
+        {"CurrentSceneName", [](R& r, D& d) { return r.Text(d.CurrentSceneName); }},
+        {"RespawnPoint", [](R& r, D& d) { return r.Number(d.RespawnPoint); }},
+        {"loadOutIndex", [](R& r, D& d) { return r.Number(d.loadOutIndex); }},
+        {"dirozLoadOutIndex", [](R& r, D& d) { return r.Number(d.dirozLoadOutIndex); }},
+        {"FaceRight", [](R& r, D& d) { return r.Boolean(d.FaceRight); }},
+        {"InventoryItemIds", [](R& r, D& d) { return r.Names(d.InventoryItemIds); }},
+        {"InventoryDocumentIds", [](R& r, D& d) { return r.Names(d.InventoryDocumentIds); }},
+        {"steps", [](R& r, D& d) { return r.Flags(d.steps); }},
+        {"audioActives", [](R& r, D& d) { return r.Flags(d.audioActives); }},
+        {"eventTriggers", [](R& r, D& d) { return r.Flags(d.eventTriggers); }},
+        {"statueCurrentPattern", [](R& r, D& d) { return r.Numbers(d.statueCurrentPattern); }},
+        {"rotateHeadsCurrentPattern", [](R& r, D& d) { return r.Numbers(d.rotateHeadsCurrentPattern); }},
+        {"riddleStates.currentOrder", [](R& r, D& d) { return r.Text(d.riddleStates.currentOrder); }},
+        {"riddleStates.candleOn", [](R& r, D& d) { return r.Flags(d.riddleStates.candleOn); }},
+        {"riddleStates.firstTurnOnCandles", [](R& r, D& d) { return r.Boolean(d.riddleStates.firstTurnOnCandles); }},
+        {"riddleStates.cigaretteAndGlassPlaced",
+         [](R& r, D& d) { return r.Boolean(d.riddleStates.cigaretteAndGlassPlaced); }},
+        {"riddleStates.candlesOff", [](R& r, D& d) { return r.Boolean(d.riddleStates.candlesOff); }},
+        {"riddleStates.placedItemsId", [](R& r, D& d) { return r.Numbers(d.riddleStates.placedItemsId); }},
+        {"riddleStates.currentEventsOrder", [](R& r, D& d) { return r.Text(d.riddleStates.currentEventsOrder); }},
+        {"zedidGun",
+         [](R& r, D& d) { return r.Number(d.zedidGun.numberOfBullets) && r.Take(",") && r.Number(d.zedidGun.numberOfMagazines); }},
+        {"elevator",
+         [](R& r, D& d) {
+             return r.Boolean(d.elevator.hasElevatorLoadLevel) && r.Take(",") && r.Boolean(d.elevator.isGoingUp) &&
+                    r.Take(",") && r.Text(d.elevator.nextSceneName) && r.Take(",") && r.Text(d.elevator.elevatorCurrentScene);
+         }},
+        {"pendulumStage",
+         [](R& r, D& d) {
+             return r.Number(d.pendulumStage.trapCounter) && r.Take(",") && r.Boolean(d.pendulumStage.isRightFace) &&
+                    r.Take(",") && r.Number(d.pendulumStage.rightX) && r.Take(",") && r.Number(d.pendulumStage.leftX);
+         }},
+        {"gallery", [](R& r, D& d) { return r.Gallery(d.characterToUnlockedForGalleryMap); }},
+    };
+    return members;
+}
+
+}  // namespace
+
+std::optional<GameDataBinary> SaveRecordDump::Read(std::string_view text, GameDataBinary record, std::string& error) {
+    // The dump sorts the gallery; the record keeps the order its names were
+    // first met (the catalogue's), which the base record carries.
+    const std::vector<std::pair<std::string, bool>> baseGallery = record.characterToUnlockedForGalleryMap;
+    std::set<std::string_view> seen;
+    int number = 0;
+    while (!text.empty()) {
+        ++number;
+        const std::size_t eol = text.find('\n');
+        std::string_view line = text.substr(0, eol);
+        text = eol == std::string_view::npos ? std::string_view() : text.substr(eol + 1);
+        if (!line.empty() && line.back() == '\r') line.remove_suffix(1);
+        if (line.find_first_not_of(" \t") == std::string_view::npos) continue;
+        auto fail = [&](const std::string& why) {
+            error = "line " + std::to_string(number) + ": " + why + ": " + engine::Printable(line);
+            return std::nullopt;
+        };
+        const std::size_t equals = line.find('=');
+        if (equals == std::string_view::npos) return fail("expected name=value");
+        const std::string_view name = line.substr(0, equals);
+        const auto member = std::find_if(Members().begin(), Members().end(), [&](const auto& m) { return m.first == name; });
+        if (member == Members().end()) return fail("no member \"" + engine::Printable(name, 40) + "\" in a save record");
+        if (!seen.insert(member->first).second) return fail("a second line for " + std::string(name));
+        ValueReader value{line.substr(equals + 1)};
+        if (!member->second(value, record) || !value.Done()) return fail("not a value of " + std::string(name));
+    }
+    auto rank = [&](const std::pair<std::string, bool>& entry) {
+        auto at = std::find_if(baseGallery.begin(), baseGallery.end(), [&](const auto& b) { return b.first == entry.first; });
+        return at - baseGallery.begin();
+    };
+    std::stable_sort(record.characterToUnlockedForGalleryMap.begin(), record.characterToUnlockedForGalleryMap.end(),
+                     [&](const auto& a, const auto& b) { return rank(a) < rank(b); });
+    return record;
 }
 
 }  // namespace game

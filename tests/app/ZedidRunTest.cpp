@@ -118,6 +118,34 @@ TEST_F(ZedidExecutable, BadCommandLinesExitWithCodeTwoAndOneLine) {
     }
 }
 
+// --continue reads the save as the menu's Continue does and starts in its
+// scene, or in --scene's.
+TEST_F(ZedidExecutable, ContinueStartsInTheSavedSceneOrInTheOneAskedFor) {
+    const std::string save = (dir / "data" / "skarvel3.data").string();
+    const std::string tool = std::string(ZEDID_BINARY_DIR) + "/app/zedid-save make ";
+    auto make = [&](const std::string& scene) {
+        const std::string text = Write("save.txt", "CurrentSceneName=\"" + scene + "\"\nRespawnPoint=1\n").string();
+        ASSERT_EQ(std::system((tool + text + " " + save).c_str()), 0);
+    };
+    auto firstLoad = [](const RunResult& run) {
+        const std::string marker = "scene loaded: ";
+        const auto at = run.output.find(marker);
+        return at == std::string::npos ? std::string() : run.output.substr(at + marker.size(), run.output.find('\n', at) - at - marker.size());
+    };
+    make("Telecabin");
+    RunResult run = RunZedid("--headless --continue --seconds 0.5 --data-dir " + Data());
+    EXPECT_EQ(run.exitCode, 0) << run.output;
+    EXPECT_EQ(firstLoad(run), "Telecabin") << run.output;
+    run = RunZedid("--headless --continue --scene GamaCorrection --seconds 0.5 --data-dir " + Data());
+    EXPECT_EQ(run.exitCode, 0) << run.output;
+    EXPECT_EQ(firstLoad(run), "GamaCorrection") << run.output;
+
+    make("Mansion-Lost-Wing");
+    run = RunZedid("--headless --continue --seconds 0.5 --data-dir " + Data());
+    EXPECT_EQ(run.exitCode, 2) << run.output;
+    EXPECT_EQ(run.output, "zedid: --continue: the save's scene \"Mansion-Lost-Wing\" is not in the build list\n");
+}
+
 // Each kind of damage is found when the game starts, whatever scene it
 // starts in, and named by its file inside the content folder.
 TEST_F(ZedidExecutable, DamagedContentStopsTheStartWithCodeOneNamingTheFileAndPath) {

@@ -85,4 +85,57 @@ TEST(ZedidSaveTool, DumpsAndRewritesTheFixturesAndRefusesWhatDoesNotRead) {
     EXPECT_FALSE(std::filesystem::exists(dir / "out.data"));
 }
 
+// A save for any moment, from the dump form: `dump` then `make` gives the
+// same bytes, a few lines give a new game with just those changed, and a
+// line that does not read names itself.
+TEST(ZedidSaveTool, MakeWritesTheRecordADumpDescribesOverTheNewGameValues) {
+    testing_support::TestWorld world;
+    const std::filesystem::path dir = world.dataFolder();
+    const std::filesystem::path err = dir / "stderr.txt";
+    auto write = [&](const std::string& name, const std::string& text) {
+        std::ofstream(dir / name, std::ios::binary) << text;
+        return Quote(dir / name);
+    };
+
+    for (const char* name : {"newgame", "midgame", "midgame-inline"}) {
+        SCOPED_TRACE(name);
+        const std::filesystem::path ours = dir / "ours.data", made = dir / "made.data";
+        ASSERT_EQ(Tool("rewrite " + Quote(core_test::SaveFixture(std::string(name) + ".data")) + " " + Quote(ours), err).exitCode, 0);
+        const std::string text = write("dump.txt", Tool("dump " + Quote(ours), err).out);
+        ASSERT_EQ(Tool("make " + text + " " + Quote(made), err).exitCode, 0) << core_test::ReadText(err);
+        EXPECT_EQ(core_test::ReadBytes(made), core_test::ReadBytes(ours));
+    }
+
+    ASSERT_EQ(Tool("make " + write("empty.txt", "") + " " + Quote(dir / "new.data"), err).exitCode, 0);
+    std::string expected = Tool("dump " + Quote(dir / "new.data"), err).out;
+    EXPECT_NE(expected.find("steps=len=200 set=[46,49,50]\n"), std::string::npos) << expected;
+    for (const auto& [from, to] : {std::pair<std::string, std::string>{"CurrentSceneName=\"Telecabin\"", "CurrentSceneName=\"Cottage\""},
+                                   {"zedidGun=9,12", "zedidGun=3,0"}})
+        expected.replace(expected.find(from), from.size(), to);
+    ASSERT_EQ(Tool("make " + write("two.txt", "zedidGun=3,0\n\nCurrentSceneName=\"Cottage\"\n") + " " + Quote(dir / "two.data"), err).exitCode, 0);
+    EXPECT_EQ(Tool("dump " + Quote(dir / "two.data"), err).out, expected);
+
+    const struct {
+        const char* text;
+        const char* says;
+    } bad[] = {
+        {"RespawnPoint=1\nRespawnPoint=x\n", "line 2: a second line for RespawnPoint"},
+        {"RespawnPoint=x\n", "line 1: not a value of RespawnPoint: RespawnPoint=x"},
+        {"Respawn=1\n", "line 1: no member \"Respawn\" in a save record"},
+        {"FaceRight\n", "line 1: expected name=value"},
+        {"steps=len=5 set=[7]\n", "line 1: not a value of steps"},
+        {"zedidGun=9\n", "line 1: not a value of zedidGun"},
+        {"CurrentSceneName=Telecabin\n", "line 1: not a value of CurrentSceneName"},
+    };
+    for (const auto& c : bad) {
+        SCOPED_TRACE(c.text);
+        ToolRun run = Tool("make " + write("bad.txt", c.text) + " " + Quote(dir / "bad.data"), err);
+        EXPECT_EQ(run.exitCode, 2);
+        const std::string message = core_test::ReadText(err);
+        EXPECT_EQ(std::count(message.begin(), message.end(), '\n'), 1) << message;
+        EXPECT_NE(message.find(std::string("bad.txt: ") + c.says), std::string::npos) << message;
+        EXPECT_FALSE(std::filesystem::exists(dir / "bad.data"));
+    }
+}
+
 }  // namespace
