@@ -28,9 +28,11 @@
 
 namespace {
 
-// A fault's one line, and the exit code it carries.
+// A fault's one line, and the exit code it carries. Names that came from
+// outside (paths, scene names) cannot break it into several.
 int Fail(int code, const std::string& line) {
-    std::fprintf(stderr, "zedid: %s\n", line.c_str());
+    constexpr std::size_t kLongestLine = 20000;
+    std::fprintf(stderr, "zedid: %s\n", engine::Printable(line, kLongestLine).c_str());
     return code;
 }
 

@@ -8,13 +8,14 @@
 
 #include "app/AppOptions.h"
 #include "app/GameRun.h"
+#include "engine/core/Printable.h"
 
 int main(int argc, char** argv) {
     std::vector<std::string> args(argv + 1, argv + argc);
     std::string error;
     std::optional<AppOptions> options = ParseAppOptions(args, error);
     if (!options) {
-        std::fprintf(stderr, "zedid: %s\n", error.c_str());
+        std::fprintf(stderr, "zedid: %s\n", engine::Printable(error, 1000).c_str());
         return 2;
     }
     return RunGame(*options);
