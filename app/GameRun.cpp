@@ -80,6 +80,9 @@ int RunGame(AppOptions options) {
     options.headless = options.headless || noDisplay;
     StopSignals::Install();
 
+    // A screenshot asked for by the script that is not written fails the run
+    // too. Declared before the world, whose scripted input holds on to it.
+    bool screenshotFailed = false;
     try {
         engine::WorldOptions worldOptions;
         worldOptions.contentRoot = content;
@@ -99,8 +102,6 @@ int RunGame(AppOptions options) {
         if (code != 0) return code;
         if (!world.sceneSystem().HasScene(first)) return Fail(2, "no scene named \"" + engine::Printable(first) + "\"");
 
-        // A screenshot asked for by the script that is not written fails the run too.
-        bool screenshotFailed = false;
         auto* render = world.Module<engine::RenderModule>();
         engine::InputModule* input = world.Module<engine::InputModule>();
         if (input && render)
