@@ -4,6 +4,7 @@
 #include "engine/assets/Prefab.h"
 #include "engine/core/World.h"
 #include "game/core/GameData.h"
+#include "game/frontend/StoredSettings.h"
 #include "game/services/NotificationManager.h"
 
 namespace game {
@@ -15,6 +16,7 @@ void InstallGame(engine::World& world) {
     world.assets().Require<GameData>("resources/GameData", "GameData");
     world.assets().Require<engine::Prefab>("resources/LetterBox", "prefab");
     world.AddStartupHook([](engine::World&) { NotificationManager::InitializeOnLoad(); });
+    world.AddStartupHook([](engine::World& w) { StoredSettings::ApplyAtStartUp(w); });
 }
 
 }  // namespace game

@@ -26,6 +26,7 @@
 #include "game/core/RitualRiddleStates.h"
 #include "game/frontend/InBetweenScene.h"
 #include "game/frontend/MainMenuController.h"
+#include "game/frontend/SettingsController.h"
 #include "game/frontend/SpindrelVideoPlayerController.h"
 #include "game/frontend/UserAgreementController.h"
 #include "game/narrative/AnimationEvent.h"
@@ -198,6 +199,7 @@ void RegisterGameTypes(engine::Registry& registry) {
     registry.Add<InBetweenScene>("InBetweenScene");
     registry.Add<UserAgreementController>("UserAgreementController");
     registry.Add<MainMenuController>("MainMenuController");
+    registry.Add<SettingsController>("SettingsController");
     registry.Add<SaveAndLoadNextScene>("SaveAndLoadNextScene");
 }
 

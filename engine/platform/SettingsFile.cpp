@@ -66,20 +66,24 @@ bool SettingsFile::HasKey(std::string_view key) {
     return values_.find(key) != values_.end();
 }
 
-int SettingsFile::GetInt(std::string_view key, int fallback) {
+int SettingsFile::GetInt(std::string_view key, int fallback) { return TryGetInt(key).value_or(fallback); }
+
+float SettingsFile::GetFloat(std::string_view key, float fallback) { return TryGetFloat(key).value_or(fallback); }
+
+std::optional<int> SettingsFile::TryGetInt(std::string_view key) {
     EnsureLoaded();
     auto it = values_.find(key);
-    if (it == values_.end()) return fallback;
+    if (it == values_.end()) return std::nullopt;
     const int* v = std::get_if<int>(&it->second);
-    return v ? *v : fallback;
+    return v ? std::optional<int>(*v) : std::nullopt;
 }
 
-float SettingsFile::GetFloat(std::string_view key, float fallback) {
+std::optional<float> SettingsFile::TryGetFloat(std::string_view key) {
     EnsureLoaded();
     auto it = values_.find(key);
-    if (it == values_.end()) return fallback;
+    if (it == values_.end()) return std::nullopt;
     const float* v = std::get_if<float>(&it->second);
-    return v ? *v : fallback;
+    return v ? std::optional<float>(*v) : std::nullopt;
 }
 
 void SettingsFile::SetInt(std::string_view key, int value) {

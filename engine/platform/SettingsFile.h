@@ -3,6 +3,7 @@
 #include <cstddef>
 #include <filesystem>
 #include <map>
+#include <optional>
 #include <string>
 #include <string_view>
 #include <variant>
@@ -38,6 +39,10 @@ public:
     int GetInt(std::string_view key, int fallback = 0);
     // The float under `key`; `fallback` when missing or stored as an integer.
     float GetFloat(std::string_view key, float fallback = 0);
+    // The integer (float) under `key`; nothing when missing or of the other
+    // kind, so a caller can tell a value of the wrong kind from a missing one.
+    std::optional<int> TryGetInt(std::string_view key);
+    std::optional<float> TryGetFloat(std::string_view key);
     void SetInt(std::string_view key, int value);
     void SetFloat(std::string_view key, float value);
     // Writes the file atomically; false (with a log line) when it fails, and

@@ -25,6 +25,16 @@ float SettingsStore::GetFloat(std::string_view key, float fallback) {
     return s ? s->GetFloat(key, fallback) : fallback;
 }
 
+std::optional<int> SettingsStore::TryGetInt(std::string_view key) {
+    SettingsFile* s = Current();
+    return s ? s->TryGetInt(key) : std::nullopt;
+}
+
+std::optional<float> SettingsStore::TryGetFloat(std::string_view key) {
+    SettingsFile* s = Current();
+    return s ? s->TryGetFloat(key) : std::nullopt;
+}
+
 void SettingsStore::SetInt(std::string_view key, int value) {
     if (SettingsFile* s = Current()) s->SetInt(key, value);
 }

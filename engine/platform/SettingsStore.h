@@ -1,5 +1,6 @@
 #pragma once
 
+#include <optional>
 #include <string_view>
 
 namespace engine {
@@ -17,6 +18,9 @@ public:
     static int GetInt(std::string_view key, int fallback = 0);
     // The stored float; `fallback` when missing or of the other kind.
     static float GetFloat(std::string_view key, float fallback = 0);
+    // The stored integer (float); nothing when missing, of the other kind, or without a world.
+    static std::optional<int> TryGetInt(std::string_view key);
+    static std::optional<float> TryGetFloat(std::string_view key);
     static void SetInt(std::string_view key, int value);
     static void SetFloat(std::string_view key, float value);
     // Writes the settings file now; false when that failed (logged).

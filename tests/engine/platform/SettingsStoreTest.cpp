@@ -143,6 +143,8 @@ TEST_F(SettingsStoreTest, AValueOfTheWrongKindReadsAsMissing) {
         EXPECT_EQ(SettingsStore::HasKey(c.key), c.has) << c.key;
         EXPECT_EQ(SettingsStore::GetInt(c.key, -1), c.asInt) << c.key;
         EXPECT_EQ(SettingsStore::GetFloat(c.key, -1), c.asFloat) << c.key;
+        EXPECT_EQ(SettingsStore::TryGetInt(c.key).value_or(-1), c.asInt) << c.key;
+        EXPECT_EQ(SettingsStore::TryGetFloat(c.key).value_or(-1), c.asFloat) << c.key;
     }
     EXPECT_EQ(warnings.size(), 4u);
     SettingsStore::SetFloat("whole", 3.0f);
@@ -159,6 +161,7 @@ TEST_F(SettingsStoreTest, WithoutAWorldReadsGiveTheFallbackAndWritesDoNothing) {
     SettingsStore::SetInt("agreed", 1);
     EXPECT_FALSE(SettingsStore::HasKey("agreed"));
     EXPECT_EQ(SettingsStore::GetFloat("bright", 1), 1.0f);
+    EXPECT_FALSE(SettingsStore::TryGetInt("agreed").has_value());
     EXPECT_FALSE(SettingsStore::Save());
 }
 
