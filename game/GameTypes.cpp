@@ -24,6 +24,8 @@
 #include "game/core/ManualSaveGame.h"
 #include "game/core/PendulumStage.h"
 #include "game/core/RitualRiddleStates.h"
+#include "game/frontend/CarouselController.h"
+#include "game/frontend/GameStepController.h"
 #include "game/frontend/InBetweenScene.h"
 #include "game/frontend/MainMenuController.h"
 #include "game/frontend/SettingsController.h"
@@ -200,6 +202,8 @@ void RegisterGameTypes(engine::Registry& registry) {
     registry.Add<UserAgreementController>("UserAgreementController");
     registry.Add<MainMenuController>("MainMenuController");
     registry.Add<SettingsController>("SettingsController");
+    registry.Add<CarouselController>("CarouselController");
+    registry.Add<GameStepController>("GameStepController");
     registry.Add<SaveAndLoadNextScene>("SaveAndLoadNextScene");
 }
 

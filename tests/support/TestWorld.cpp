@@ -46,6 +46,7 @@ TestWorld::TestWorld(Options options) : frameTime_(options.frameTime) {
     engine::WorldOptions worldOptions;
     worldOptions.contentRoot = options.content.empty() ? FixturesDir() : options.content;
     worldOptions.dataFolder = dataFolder_;
+    worldOptions.developer = options.developer;
     world_ = std::make_unique<engine::World>(worldOptions);
     bool fail = options.failOnUncaughtError;
     world_->onUncaughtError = [this, fail](const std::string& what) {

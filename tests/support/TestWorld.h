@@ -27,6 +27,8 @@ public:
         // A data folder to use (and keep) instead of a fresh temporary one, so
         // that a second world can read what a first one wrote.
         std::filesystem::path dataFolder;
+        // A run started for developing the game (Device::IsDeveloper).
+        bool developer = false;
     };
 
     TestWorld();

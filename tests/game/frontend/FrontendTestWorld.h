@@ -21,7 +21,9 @@ namespace frontend_test {
 // order and their authored wiring are the ones that ship.
 class FrontendWorld : public testing_support::TestWorld {
 public:
-    FrontendWorld() : TestWorld(ContentOptions()) {
+    FrontendWorld() : FrontendWorld(ContentOptions()) {}
+    // The same content with other options (a developer run, a kept data folder).
+    explicit FrontendWorld(Options options) : TestWorld(std::move(options)) {
         world().sceneSystem().sceneLoaded.AddListener(
             [this](const engine::SceneInfo& scene) { loads.push_back(scene.name); });
     }
