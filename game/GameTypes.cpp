@@ -28,6 +28,14 @@
 #include "game/frontend/GameStepController.h"
 #include "game/frontend/InBetweenScene.h"
 #include "game/frontend/MainMenuController.h"
+#include "game/frontend/MiniGameCameraFollow.h"
+#include "game/frontend/MiniGameLoader.h"
+#include "game/frontend/MiniGameObstacleManager.h"
+#include "game/frontend/MiniGameObstacleMovement.h"
+#include "game/frontend/MiniGameParallax.h"
+#include "game/frontend/MiniGameParallaxChangePlace.h"
+#include "game/frontend/MiniGamePlayerController.h"
+#include "game/frontend/MiniGamePropsMovement.h"
 #include "game/frontend/SettingsController.h"
 #include "game/frontend/SpindrelVideoPlayerController.h"
 #include "game/frontend/UserAgreementController.h"
@@ -204,6 +212,14 @@ void RegisterGameTypes(engine::Registry& registry) {
     registry.Add<SettingsController>("SettingsController");
     registry.Add<CarouselController>("CarouselController");
     registry.Add<GameStepController>("GameStepController");
+    registry.Add<MiniGamePlayerController>("MiniGamePlayerController");
+    registry.Add<MiniGameObstacleManager>("MiniGameObstacleManager");
+    registry.Add<MiniGameObstacleMovement>("MiniGameObstacleMovement");
+    registry.Add<MiniGameParallax>("MiniGameParallax");
+    registry.Add<MiniGameParallaxChangePlace>("MiniGameParallaxChangePlace");
+    registry.Add<MiniGamePropsMovement>("MiniGamePropsMovement");
+    registry.Add<MiniGameCameraFollow>("MiniGameCameraFollow");
+    registry.Add<MiniGameLoader>("MiniGameLoader");
     registry.Add<SaveAndLoadNextScene>("SaveAndLoadNextScene");
 }
 

@@ -1,0 +1,21 @@
+#include "game/frontend/MiniGameParallax.h"
+
+#include "engine/core/Time.h"
+#include "engine/core/Transform.h"
+#include "engine/reflect/TypeBuilder.h"
+
+namespace game {
+
+void MiniGameParallax::OnFrame() {
+    engine::Transform& t = transform();
+    engine::Vector3 at = t.position();
+    at.x -= speed * engine::Time::deltaTime();
+    t.SetPosition(at);
+}
+
+void MiniGameParallax::Describe(engine::TypeBuilder<MiniGameParallax>& t) {
+    t.Base<engine::Component>();
+    t.Field("speed", &MiniGameParallax::speed);
+}
+
+}  // namespace game
