@@ -23,8 +23,10 @@ struct GameRun {
     std::vector<std::string> loads;
 };
 
-GameRun RunZedid(const std::string& args) {
+// Runs in `folder` when one is given, where a script's screenshots land.
+GameRun RunZedid(const std::string& args, const std::filesystem::path& folder = {}) {
     std::string command = std::string(ZEDID_BINARY_DIR) + "/app/zedid " + args + " 2>&1";
+    if (!folder.empty()) command = "cd '" + folder.string() + "' && " + command;
     GameRun run;
     FILE* pipe = popen(command.c_str(), "r");
     if (!pipe) return run;
@@ -54,8 +56,17 @@ protected:
         std::ofstream(file) << lines;
         return file.string();
     }
-    GameRun Play(const std::string& script) {
-        return RunZedid("--headless --data-dir " + (dir / "data").string() + " --input " + script);
+    GameRun Play(const std::string& script, const std::string& more = "") {
+        return RunZedid("--headless --data-dir " + (dir / "data").string() + " --input " + script + more, dir);
+    }
+    // One of the front end's scripts in tests/frontend.
+    static std::string FrontendScript(const std::string& name) {
+        return std::string(ZEDID_SOURCE_DIR) + "/tests/frontend/" + name;
+    }
+    static int Count(const std::string& text, const std::string& part) {
+        int n = 0;
+        for (std::size_t at = text.find(part); at != std::string::npos; at = text.find(part, at + 1)) ++n;
+        return n;
     }
 
     std::filesystem::path dir;
@@ -88,6 +99,33 @@ TEST_F(StartupRoad, ANewPlayerAgreesStartsANewGameAndContinuesItOnTheNextRun) {
     ASSERT_EQ(second.exitCode, 0) << second.output;
     EXPECT_EQ(second.loads, (std::vector<std::string>{"SpindrelLogo", "InBetween", "Main Menu", "Telecabin"}))
         << second.output;
+}
+
+TEST_F(StartupRoad, TheSettingsScriptStoresHalfMusicAndMoreBrightnessAndTheNextRunStartsWithThem) {
+    for (int run = 1; run <= 2; ++run) {
+        SCOPED_TRACE(run == 1 ? "first run, through the agreement" : "second run");
+        GameRun played = Play(FrontendScript("settings.input"), " --screenshot settings.png");
+        ASSERT_EQ(played.exitCode, 0) << played.output;
+        EXPECT_EQ(played.loads.back(), "Main Menu") << played.output;
+        EXPECT_EQ(Count(played.output, "[error]"), 0) << played.output;
+        EXPECT_TRUE(std::filesystem::exists(dir / "settings.png"));
+        std::ifstream in(dir / "data" / "settings.json");
+        std::string settings((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
+        EXPECT_NE(settings.find("\"mvolume\": 500"), std::string::npos) << settings;
+        EXPECT_NE(settings.find("\"svolume\": 1000"), std::string::npos) << settings;
+        EXPECT_NE(settings.find("\"bright\": 1.4"), std::string::npos) << settings;
+    }
+}
+
+TEST_F(StartupRoad, TheMiniGameScriptPlaysUntilAContactAndTheBackButtonReachesTheMenu) {
+    GameRun played = RunZedid("--headless --scene MiniGame --data-dir " + (dir / "data").string() + " --input " +
+                                  FrontendScript("minigame.input"),
+                              dir);
+    ASSERT_EQ(played.exitCode, 0) << played.output;
+    EXPECT_EQ(played.loads, (std::vector<std::string>{"MiniGame", "Main Menu"})) << played.output;
+    EXPECT_EQ(Count(played.output, "[info] Dead"), 1) << played.output;
+    EXPECT_LT(played.output.find("[info] Dead"), played.output.find("screenshot written: minigame.png"));
+    EXPECT_TRUE(std::filesystem::exists(dir / "minigame.png"));
 }
 
 }  // namespace
