@@ -166,6 +166,43 @@ TEST(SettingsPanel, StoredVolumesSurviveBeingReadBackAndStoredAgain) {
     EXPECT_EQ(StoredInt("svolume"), 506);
 }
 
+// A panel's first enable clamps the stored brightness by the slider's
+// authored range, before its creation step sets the game state's; the two
+// must agree or a stored value is cut to the wrong range.
+TEST(SettingsPanel, EveryBrightnessSliderIsAuthoredWithTheGameStatesRange) {
+    struct Case {
+        const char* scene;
+        const char* holder;  // the object whose child "Settings Panel" is the panel, or null
+        bool inGame;
+    } cases[] = {{"Main Menu", "Main Canvas", false},
+                 {"Telecabin", "CommonCanvas(Clone)", true},
+                 {"GamaCorrection", nullptr, false}};
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.scene);
+        FrontendWorld w;
+        w.LoadScene(c.scene);
+        w.Step();
+        SettingsController* panel = nullptr;
+        if (c.holder) {
+            GameObject* holder = GameObject::Find(c.holder);
+            ASSERT_NE(holder, nullptr);
+            Transform* child = holder->transform().Find("Settings Panel");
+            ASSERT_NE(child, nullptr);
+            panel = child->gameObject().GetComponent<SettingsController>();
+        } else {
+            panel = FindFirst<SettingsController>();
+        }
+        ASSERT_NE(panel, nullptr);
+        const GameData& data = *GameData::GetInstance();
+        Slider* slider = panel->LightingSlider.get();
+        ASSERT_NE(slider, nullptr);
+        EXPECT_FLOAT_EQ(slider->minValue(), data.lightingMinValue);
+        EXPECT_FLOAT_EQ(slider->maxValue(), data.lightingMaxValue);
+        EXPECT_EQ(panel->ppVolume.get(), Resources::Load<VolumeProfile>("Brightness"));
+        EXPECT_EQ(panel->isInCanvas, c.inGame);
+    }
+}
+
 // The first time a panel opens its enable step runs at once with the
 // slider's authored range; the creation step follows in the next frame and
 // sets the game state's range, the maximum before the minimum.
