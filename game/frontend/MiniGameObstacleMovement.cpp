@@ -3,20 +3,14 @@
 #include "engine/core/GameObject.h"
 #include "engine/core/Log.h"
 #include "engine/core/Lookup.h"
-#include "engine/core/Time.h"
-#include "engine/core/Transform.h"
 #include "engine/physics/Collision.h"
 #include "engine/reflect/TypeBuilder.h"
 #include "game/frontend/MiniGameObstacleManager.h"
+#include "game/frontend/MiniGameParallax.h"
 
 namespace game {
 
-void MiniGameObstacleMovement::OnFrame() {
-    engine::Transform& t = transform();
-    engine::Vector3 at = t.position();
-    at.x -= speed * engine::Time::deltaTime();
-    t.SetPosition(at);
-}
+void MiniGameObstacleMovement::OnFrame() { MiniGameParallax::MoveLeft(transform(), speed); }
 
 void MiniGameObstacleMovement::OnCollisionEnter(engine::Collision& collision) {
     if (!collision.gameObject().CompareTag("ExitPoint")) return;

@@ -6,12 +6,13 @@
 
 namespace game {
 
-void MiniGameParallax::OnFrame() {
-    engine::Transform& t = transform();
+void MiniGameParallax::MoveLeft(engine::Transform& t, float speed) {
     engine::Vector3 at = t.position();
     at.x -= speed * engine::Time::deltaTime();
     t.SetPosition(at);
 }
+
+void MiniGameParallax::OnFrame() { MoveLeft(transform(), speed); }
 
 void MiniGameParallax::Describe(engine::TypeBuilder<MiniGameParallax>& t) {
     t.Base<engine::Component>();

@@ -3,8 +3,9 @@
 #include "engine/core/Component.h"
 
 namespace engine {
+class Transform;
 template <class T> class TypeBuilder;
-}
+}  // namespace engine
 
 namespace game {
 
@@ -15,6 +16,10 @@ public:
     float speed = 0;
 
     void OnFrame() override;
+
+    // Moves `t` left by `speed` × this frame's time: the one way everything
+    // of the mini game scrolls (ground, background, obstacles, props).
+    static void MoveLeft(engine::Transform& t, float speed);
 
     static void Describe(engine::TypeBuilder<MiniGameParallax>& t);
 };

@@ -2,7 +2,6 @@
 
 #include "engine/core/GameObject.h"
 #include "engine/core/Lookup.h"
-#include "engine/core/Time.h"
 #include "engine/core/Transform.h"
 #include "engine/reflect/TypeBuilder.h"
 #include "game/frontend/MiniGameParallax.h"
@@ -20,11 +19,8 @@ void MiniGamePropsMovement::TakeGroundSpeed() {
 
 void MiniGamePropsMovement::OnFrame() {
     TakeGroundSpeed();
-    engine::Transform& t = transform();
-    engine::Vector3 at = t.position();
-    at.x -= speed * engine::Time::deltaTime();
-    t.SetPosition(at);
-    if (at.x <= outOfScreenOffset) gameObject().SetActive(false);
+    MiniGameParallax::MoveLeft(transform(), speed);
+    if (transform().position().x <= outOfScreenOffset) gameObject().SetActive(false);
 }
 
 void MiniGamePropsMovement::Describe(engine::TypeBuilder<MiniGamePropsMovement>& t) {
