@@ -200,4 +200,28 @@ TEST(MainMenu, ANewGameThatCannotBeSavedStaysOnTheMenuTellsThePlayerAndCanBeTrie
     EXPECT_EQ(SaveAndLoadSystem::LoadGame().record->CurrentSceneName, "Telecabin");
 }
 
+// A panel opened from the menu takes every tap meant for what lies under it.
+TEST(MainMenu, AnOpenPanelCoversTheMenuButtons) {
+    struct Case {
+        const char* opener;
+        const char* panel;
+    } cases[] = {{"Settings Button", "Settings Panel"}, {"Characters Button", "Gallery"}};
+    const char* under[] = {"New Start", "Settings Button", "Characters Button", "Mini Game Button", "Privacy Link"};
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.panel);
+        FrontendWorld w;
+        w.LoadScene("Main Menu");
+        w.Tap(c.opener);
+        ASSERT_TRUE(Shown(c.panel));
+        for (const char* button : under) {
+            w.Tap(button);
+            w.Step();
+        }
+        EXPECT_EQ(w.ActiveScene(), "Main Menu");
+        EXPECT_EQ(w.loads.size(), 1u);
+        EXPECT_FALSE(Shown(c.panel == std::string("Gallery") ? "Settings Panel" : "Gallery"));
+        EXPECT_FALSE(SaveAndLoadSystem::LoadGame().record.has_value()) << "no new game was started";
+    }
+}
+
 }  // namespace
