@@ -11,6 +11,7 @@
 #include "game/core/SaveAndLoadSystem.h"
 #include "game/frontend/GameStepController.h"
 #include "tests/game/frontend/FrontendTestWorld.h"
+#include "tests/support/FileSizeLimit.h"
 
 using namespace engine;
 using namespace game;
@@ -127,10 +128,10 @@ TEST(JumpPanel, HeadRotationsCopyTheSolvedPatternAsFarAsBothReach) {
 TEST(JumpPanel, ASavingButtonThatCannotSaveSaysSoAndKeepsTheOldSave) {
     JumpPanelWorld w;
     ASSERT_TRUE(SaveAndLoadSystem::SaveGame(*GameData::GetInstance()).ok);
-    auto blocker = w.SavePath();
-    blocker += ".tmp";
-    std::filesystem::create_directories(blocker / "in-the-way");
-    FindFirst<GameStepController>()->Cutscenes();
+    {
+        testing_support::FileSizeLimit full(64);  // the disk is full
+        FindFirst<GameStepController>()->Cutscenes();
+    }
     EXPECT_TRUE(w.SawLog("jump panel: Cutscenes could not save"));
     EXPECT_EQ(SaveAndLoadSystem::LoadGame().record->CurrentSceneName, "Telecabin");
 }
