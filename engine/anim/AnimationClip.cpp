@@ -6,7 +6,7 @@
 
 namespace engine {
 
-void AnimationClip::Describe(TypeBuilder<AnimationClip>& t) { t.Base<Object>(); }
+void AnimationClip::Describe(TypeBuilder<AnimationClip>& t) { t.Base<Asset>(); }
 
 Color ClipCurve::Sample(float time, int* keyIndex) const {
     if (keys.size() == 1 || time <= keys.front().time) {

@@ -14,7 +14,7 @@ const char* ParameterTypeName(AnimatorControllerParameterType type) {
     return "?";
 }
 
-void AnimatorController::Describe(TypeBuilder<AnimatorController>& t) { t.Base<Object>(); }
+void AnimatorController::Describe(TypeBuilder<AnimatorController>& t) { t.Base<Asset>(); }
 
 int AnimatorController::FindParameter(std::string_view name) const {
     for (std::size_t i = 0; i < parameters.size(); ++i)

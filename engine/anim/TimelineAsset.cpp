@@ -66,7 +66,7 @@ void ReadCues(const nlohmann::json& j, float duration, TimelineTrack& track, Loa
 
 }  // namespace
 
-void TimelineAsset::Describe(TypeBuilder<TimelineAsset>& t) { t.Base<Object>(); }
+void TimelineAsset::Describe(TypeBuilder<TimelineAsset>& t) { t.Base<Asset>(); }
 
 int TimelineAsset::FindTrack(std::string_view name) const {
     for (std::size_t i = 0; i < tracks.size(); ++i)

@@ -28,7 +28,7 @@ std::unique_ptr<AudioClip> AudioClip::FromSamples(std::vector<float> samples, in
     return std::make_unique<AudioClip>(std::move(d));
 }
 
-void AudioClip::Describe(TypeBuilder<AudioClip>& t) { t.Base<Object>(); }
+void AudioClip::Describe(TypeBuilder<AudioClip>& t) { t.Base<Asset>(); }
 
 std::unique_ptr<Asset> AudioClip::LoadFile(const std::filesystem::path& file, AssetDatabase& db) {
     const std::string name = db.DisplayName(file);

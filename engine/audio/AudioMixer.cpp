@@ -13,7 +13,7 @@ namespace engine {
 
 AudioMixer::AudioMixer(int) {}
 
-void AudioMixer::Describe(TypeBuilder<AudioMixer>& t) { t.Base<Object>(); }
+void AudioMixer::Describe(TypeBuilder<AudioMixer>& t) { t.Base<Asset>(); }
 
 const AudioMixer::Exposed* AudioMixer::FindExposed(std::string_view name) const {
     for (const Exposed& e : exposed_)

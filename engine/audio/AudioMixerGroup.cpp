@@ -36,6 +36,6 @@ float AudioMixerGroup::linearGain() const {
     return gain;
 }
 
-void AudioMixerGroup::Describe(TypeBuilder<AudioMixerGroup>& t) { t.Base<Object>(); }
+void AudioMixerGroup::Describe(TypeBuilder<AudioMixerGroup>& t) { t.Base<Asset>(); }
 
 }  // namespace engine

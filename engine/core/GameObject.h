@@ -121,7 +121,7 @@ template <class T> T* GameObject::GetComponentInParent() const {
 template <class T> T* GameObject::AddComponent() {
     Registry& registry = World::Current()->registry();
     auto component = std::make_unique<T>();
-    registry.AssignType(*component, registry.Ensure<T>());
+    registry.AssignType(*component, registry.Ensure<T>(*component));
     return static_cast<T*>(AttachComponent(std::move(component)));
 }
 

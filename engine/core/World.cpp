@@ -5,6 +5,7 @@
 
 
 #include "engine/assets/AssetDatabase.h"
+#include "engine/assets/AssetTypes.h"
 #include "engine/assets/SceneSystem.h"
 #include "engine/core/Component.h"
 #include "engine/core/CoreTypes.h"
@@ -33,6 +34,7 @@ World::World(WorldOptions options)
     current_ = this;
     registry_ = std::make_unique<Registry>();
     RegisterCoreTypes(*registry_);
+    RegisterAssetTypes(*registry_);
     routines_ = std::make_unique<RoutineScheduler>(*this);
     assets_ = std::make_unique<AssetDatabase>(*this, options_.contentRoot);
     sceneSystem_ = std::make_unique<SceneSystem>(*this);

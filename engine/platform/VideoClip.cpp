@@ -24,7 +24,7 @@ void VideoClip::CheckFields(const LoadContext& ctx, const std::string& path) con
 }
 
 void VideoClip::Describe(TypeBuilder<VideoClip>& t) {
-    t.Base<Object>();
+    t.Base<Asset>();
     t.Field("length", &VideoClip::length);
     t.Field("frameRate", &VideoClip::frameRate);
     t.Field("frames", &VideoClip::frames);

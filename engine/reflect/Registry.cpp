@@ -32,6 +32,30 @@ TypeInfo& Registry::Insert(std::string name, std::type_index type) {
     return *raw;
 }
 
+void Registry::RequireBase(const TypeInfo& info) const {
+    const char* root = info.isComponent ? "Component" : info.isAsset ? "Asset" : nullptr;
+    if (!root || info.name == root) return;
+    const TypeInfo* rootType = Find(root);
+    if (!rootType) throw std::logic_error(std::string(root) + " must be registered before " + info.name);
+    if (!info.IsA(*rootType))
+        throw std::logic_error(info.name + " names no base reaching " + root + ": its Describe must call t.Base<...>()");
+}
+
+const TypeInfo* Registry::NearestRegisteredBase(const Object& sample, const TypeInfo& self) const {
+    const TypeInfo* nearest = nullptr;
+    std::size_t nearestDepth = 0;
+    for (const TypeInfo* t : order_) {
+        if (t == &self || !t->isInstance || !t->isInstance(&sample)) continue;
+        std::size_t depth = 0;
+        for (const TypeInfo* b = t; b; b = b->base) ++depth;
+        if (depth > nearestDepth) {
+            nearest = t;
+            nearestDepth = depth;
+        }
+    }
+    return nearest;
+}
+
 const TypeInfo* Registry::Find(std::string_view name) const {
     auto it = byName_.find(name);
     return it == byName_.end() ? nullptr : it->second.get();

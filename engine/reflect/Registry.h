@@ -25,7 +25,11 @@ public:
     Registry(const Registry&) = delete;
     Registry& operator=(const Registry&) = delete;
 
-    // Registers T under `name` and runs T::Describe when T has one.
+    // Registers T under `name` and runs T::Describe when T has one. A
+    // component or asset type must name its base there (`t.Base<...>()`), up
+    // to `Component` or `Asset`: without it authored calls, links typed by a
+    // base and by-name lookups would skip its objects, so it is refused with
+    // a std::logic_error naming the type.
     template <class T> TypeInfo& Add(std::string name);
     // Registers an enumeration with its names and values.
     template <class E> void Enum(std::string name, std::initializer_list<std::pair<const char*, E>> values) {
@@ -35,8 +39,9 @@ public:
         enums_[std::type_index(typeid(E))] = std::move(info);
     }
     // The registered info of T, registering an undescribed T on first use
-    // (test components and the like).
-    template <class T> const TypeInfo& Ensure();
+    // (test components and the like). Such a type gets as its base the
+    // nearest registered type that `sample` (an instance of T) is one of.
+    template <class T> const TypeInfo& Ensure(const T& sample);
 
     const TypeInfo* Find(std::string_view name) const;
     const TypeInfo* Find(std::type_index type) const;
@@ -51,6 +56,10 @@ public:
 
 private:
     TypeInfo& Insert(std::string name, std::type_index type);
+    // Throws when a component or asset type does not reach its root type.
+    void RequireBase(const TypeInfo& info) const;
+    // The deepest registered object type that `sample` is an instance of.
+    const TypeInfo* NearestRegisteredBase(const Object& sample, const TypeInfo& self) const;
     static void SetType(Object& object, const TypeInfo& type);
 
     std::map<std::string, std::unique_ptr<TypeInfo>, std::less<>> byName_;
@@ -69,12 +78,18 @@ template <class T> TypeInfo& Registry::Add(std::string name) {
     TypeInfo& info = Insert(std::move(name), typeid(T));
     TypeBuilder<T> builder(*this, info);
     if constexpr (requires(TypeBuilder<T>& b) { T::Describe(b); }) T::Describe(builder);
+    RequireBase(info);
     return info;
 }
 
-template <class T> const TypeInfo& Registry::Ensure() {
+template <class T> const TypeInfo& Registry::Ensure(const T& sample) {
     if (const TypeInfo* found = Find(std::type_index(typeid(T)))) return *found;
-    return Add<T>(std::string("~") + typeid(T).name());
+    TypeInfo& info = Insert(std::string("~") + typeid(T).name(), typeid(T));
+    TypeBuilder<T> builder(*this, info);
+    if constexpr (requires(TypeBuilder<T>& b) { T::Describe(b); }) T::Describe(builder);
+    if (!info.base) info.base = NearestRegisteredBase(sample, info);
+    RequireBase(info);
+    return info;
 }
 
 }  // namespace engine

@@ -69,6 +69,8 @@ public:
     std::function<std::shared_ptr<void>()> createRecord;
     // Casts an Object of this type (or a subtype) to a pointer to this type.
     void* (*upcast)(Object*) = nullptr;
+    // Whether an object is of this type or a subtype (objects only).
+    bool (*isInstance)(const Object*) = nullptr;
     std::vector<FieldInfo> fields;     // declared here, not inherited
     std::vector<MethodInfo> methods;   // declared here, not inherited
 

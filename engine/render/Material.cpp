@@ -10,7 +10,7 @@ void MaterialFloat::Describe(TypeBuilder<MaterialFloat>& t) {
 }
 
 void Material::Describe(TypeBuilder<Material>& t) {
-    t.Base<Object>();
+    t.Base<Asset>();
     t.Field("floats", &Material::floats);
 }
 

@@ -12,7 +12,7 @@ void LiftGammaGain::Describe(TypeBuilder<LiftGammaGain>& t) {
 }
 
 void VolumeProfile::Describe(TypeBuilder<VolumeProfile>& t) {
-    t.Base<Object>();
+    t.Base<Asset>();
     t.Field("liftGammaGain", &VolumeProfile::liftGammaGain);
 }
 

@@ -14,7 +14,7 @@
 
 namespace engine {
 
-void Sprite::Describe(TypeBuilder<Sprite>& t) { t.Base<Object>(); }
+void Sprite::Describe(TypeBuilder<Sprite>& t) { t.Base<Asset>(); }
 
 Vector2 Sprite::pixelSize() const {
     if (!texture) return {};

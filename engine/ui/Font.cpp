@@ -10,7 +10,7 @@
 
 namespace engine {
 
-void Font::Describe(TypeBuilder<Font>& t) { t.Base<Object>(); }
+void Font::Describe(TypeBuilder<Font>& t) { t.Base<Asset>(); }
 
 std::unique_ptr<Font> Font::Open(const std::filesystem::path& regular, const std::filesystem::path& bold,
                                  std::string& error, std::filesystem::path* failed) {

@@ -7,9 +7,12 @@
 #include "engine/core/Lookup.h"
 #include "engine/core/Transform.h"
 #include "engine/core/World.h"
+#include "engine/reflect/TypeBuilder.h"
 #include "game/core/GameEventManager.h"
 
 namespace game {
+
+void AbstractManager::Describe(engine::TypeBuilder<AbstractManager>& t) { t.Base<engine::Component>(); }
 
 AbstractManager::State& AbstractManager::state() { return engine::World::Current()->Local<State>(); }
 

@@ -6,6 +6,10 @@
 #include "engine/core/GameObject.h"
 #include "engine/core/Ref.h"
 
+namespace engine {
+template <class T> class TypeBuilder;
+}
+
 namespace game {
 
 class GameEventManager;
@@ -28,6 +32,7 @@ public:
     // operations are static and work without it.
     static GameEventManager* getEventManagerRef();
 
+    static void Describe(engine::TypeBuilder<AbstractManager>& t);
 private:
     // Class-wide state, kept in the world.
     struct State {

@@ -51,7 +51,7 @@ public:
     virtual void Upgrade() {}
 
     static void Describe(engine::TypeBuilder<BaseItem>& t) {
-        t.Base<engine::Object>();
+        t.Base<engine::Asset>();
         t.Field("itemName", &BaseItem::itemName);
         t.Field("itemInfo", &BaseItem::itemInfo);
         t.Field("itemId", &BaseItem::itemId);

@@ -31,7 +31,7 @@ public:
     int stepIndexForUnlock = -1;
 
     static void Describe(engine::TypeBuilder<Character>& t) {
-        t.Base<engine::Object>();
+        t.Base<engine::Asset>();
         t.Field("fullNameEN", &Character::fullNameEN);
         t.Field("fullNameFA", &Character::fullNameFA);
         t.Field("characterIcon", &Character::characterIcon);

@@ -1,8 +1,11 @@
 #include "game/core/ExampleEvent.h"
 
 #include "game/core/GameEventManager.h"
+#include "engine/reflect/TypeBuilder.h"
 
 namespace game {
+
+void ExampleEvent::Describe(engine::TypeBuilder<ExampleEvent>& t) { t.Base<engine::Component>(); }
 
 void ExampleEvent::OnCreated() { GameEventManager::OnIsOnCanvas(); }
 

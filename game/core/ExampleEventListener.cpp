@@ -2,8 +2,11 @@
 
 #include "engine/core/Log.h"
 #include "game/core/GameEventManager.h"
+#include "engine/reflect/TypeBuilder.h"
 
 namespace game {
+
+void ExampleEventListener::Describe(engine::TypeBuilder<ExampleEventListener>& t) { t.Base<engine::Component>(); }
 
 void ExampleEventListener::OnEnable() {
     GameEventManager::IsOnCanvasEvent().Subscribe(this, &ExampleEventListener::OnIsOnCanvas);

@@ -2,6 +2,10 @@
 
 #include "engine/core/Component.h"
 
+namespace engine {
+template <class T> class TypeBuilder;
+}
+
 namespace game {
 
 // Example of a listener: hears the modal state while enabled and logs it.
@@ -12,6 +16,8 @@ public:
     void OnDisable() override;
     // The listener: writes "deactivate every ui interactions" to the log.
     void OnIsOnCanvas();
+
+    static void Describe(engine::TypeBuilder<ExampleEventListener>& t);
 };
 
 }  // namespace game

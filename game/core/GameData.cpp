@@ -223,7 +223,7 @@ void GameData::LoadFromGameDataBinary(const GameDataBinary* data) {
 }
 
 void GameData::Describe(TypeBuilder<GameData>& t) {
-    t.Base<Object>();
+    t.Base<engine::Asset>();
     t.Field("CurrentSceneName", &GameData::CurrentSceneName);
     t.Field("RespawnPoint", &GameData::RespawnPoint);
     t.Field("CameraRespawnPoint", &GameData::CameraRespawnPoint);

@@ -1,8 +1,11 @@
 #include "game/core/IsOnCavasTest.h"
 
 #include "game/core/GameEventManager.h"
+#include "engine/reflect/TypeBuilder.h"
 
 namespace game {
+
+void IsOnCavasTest::Describe(engine::TypeBuilder<IsOnCavasTest>& t) { t.Base<engine::Component>(); }
 
 void IsOnCavasTest::OnCreated() { StartRoutine(RaiseOnCanvas()); }
 

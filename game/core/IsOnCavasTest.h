@@ -3,6 +3,10 @@
 #include "engine/core/Component.h"
 #include "engine/task/Routine.h"
 
+namespace engine {
+template <class T> class TypeBuilder;
+}
+
 namespace game {
 
 // A manual check of the modal state: 5 s after it is created it raises
@@ -13,6 +17,8 @@ public:
     static constexpr float kDelay = 5.0f;
 
     void OnCreated() override;
+
+    static void Describe(engine::TypeBuilder<IsOnCavasTest>& t);
 
 private:
     engine::Routine RaiseOnCanvas();

@@ -18,6 +18,7 @@ bool PostInteractionEventBase::ReadStep(int index) {
 }
 
 void PostInteractionEventBase::Describe(engine::TypeBuilder<PostInteractionEventBase>& t) {
+    t.Base<engine::Component>();
     t.Field("stepIndex", &PostInteractionEventBase::stepIndex);
     t.Field("isActivated", &PostInteractionEventBase::isActivated);
     t.Field("actionTransform", &PostInteractionEventBase::actionTransform);

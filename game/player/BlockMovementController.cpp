@@ -26,6 +26,7 @@ void BlockMovementController::OnTriggerExit(engine::Collider& other) {
 }
 
 void BlockMovementController::Describe(engine::TypeBuilder<BlockMovementController>& t) {
+    t.Base<engine::Component>();
     t.Field("blockRightMove", &BlockMovementController::blockRightMove);
     t.Field("blockLeftMove", &BlockMovementController::blockLeftMove);
     t.Field("player", &BlockMovementController::player);

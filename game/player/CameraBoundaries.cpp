@@ -48,6 +48,7 @@ void CameraBoundaries::OnFrame() {
 }
 
 void CameraBoundaries::Describe(engine::TypeBuilder<CameraBoundaries>& t) {
+    t.Base<engine::Component>();
     t.Field("LeftEnd", &CameraBoundaries::LeftEnd);
     t.Field("RightEnd", &CameraBoundaries::RightEnd);
     t.Field("cameraController", &CameraBoundaries::cameraController);

@@ -131,6 +131,7 @@ void CameraController::Zoom(float dt) {
 }
 
 void CameraController::Describe(engine::TypeBuilder<CameraController>& t) {
+    t.Base<engine::Component>();
     using C = CameraController;
     t.Field("cam", &C::cam);
     t.Field("ZoomOutIntensityInWalking", &C::ZoomOutIntensityInWalking);

@@ -14,7 +14,7 @@ class DontDestroy : public engine::Component {
 public:
     void OnCreated() override;
 
-    static void Describe(engine::TypeBuilder<DontDestroy>&) {}
+    static void Describe(engine::TypeBuilder<DontDestroy>& t);
 };
 
 }  // namespace game

@@ -25,6 +25,7 @@ public:
     float unlockingMechanicSpeedMultiplier = 1;
 
     static void Describe(engine::TypeBuilder<DressPassive>& t) {
+        t.Base<engine::Asset>();
         t.Field("walkSpeedMultiplier", &DressPassive::walkSpeedMultiplier);
         t.Field("runSpeedMultiplier", &DressPassive::runSpeedMultiplier);
         t.Field("sliderMechanicWidthMultiplier", &DressPassive::sliderMechanicWidthMultiplier);

@@ -162,6 +162,7 @@ void MovementButtons::OnPointerUp(engine::PointerEventData&) {
 }
 
 void MovementButtons::Describe(engine::TypeBuilder<MovementButtons>& t) {
+    t.Base<engine::Component>();
     using M = MovementButtons;
     t.Field("RightButton", &M::RightButton);
     t.Field("LeftButton", &M::LeftButton);

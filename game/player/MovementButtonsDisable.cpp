@@ -25,6 +25,7 @@ void MovementButtonsDisable::MaskOff() {
 }
 
 void MovementButtonsDisable::Describe(engine::TypeBuilder<MovementButtonsDisable>& t) {
+    t.Base<engine::Component>();
     t.Field("buttonsMask", &MovementButtonsDisable::buttonsMask);
 }
 

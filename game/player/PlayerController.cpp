@@ -496,6 +496,7 @@ void PlayerController::SetAnimBool(const char* name, bool value) {
 // ---- Description ----
 
 void PlayerController::Describe(engine::TypeBuilder<PlayerController>& t) {
+    t.Base<engine::Component>();
     using P = PlayerController;
     t.Field("WalkSpeed", &P::WalkSpeed);
     t.Field("RunSpeed", &P::RunSpeed);

@@ -45,6 +45,7 @@ void PlayerMovementInPc::OnFrame() {
 }
 
 void PlayerMovementInPc::Describe(engine::TypeBuilder<PlayerMovementInPc>& t) {
+    t.Base<engine::Component>();
     t.Field("_playerController", &PlayerMovementInPc::_playerController);
     t.Field("isMoving", &PlayerMovementInPc::isMoving);
 }

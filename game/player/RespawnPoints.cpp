@@ -52,6 +52,7 @@ void RespawnPoints::OnEnable() {
 }
 
 void RespawnPoints::Describe(engine::TypeBuilder<RespawnPoints>& t) {
+    t.Base<engine::Component>();
     t.Field("spawnPoints", &RespawnPoints::spawnPoints);
     t.Field("playerController", &RespawnPoints::playerController);
     t.Field("npc", &RespawnPoints::npc);

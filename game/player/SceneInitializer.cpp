@@ -113,6 +113,7 @@ void SceneInitializer::AnswerYes() {
 }
 
 void SceneInitializer::Describe(engine::TypeBuilder<SceneInitializer>& t) {
+    t.Base<engine::Component>();
     using S = SceneInitializer;
     t.Field("commonCanvas", &S::commonCanvas);
     t.Field("OkPopUp", &S::OkPopUp);

@@ -29,7 +29,7 @@ AudioData* AudioData::Catalogue() {
 }
 
 void AudioData::Describe(engine::TypeBuilder<AudioData>& t) {
-    t.Base<engine::Object>();
+    t.Base<engine::Asset>();
     t.Field("bgmMixer", &AudioData::bgmMixer);
     t.Field("sfxMixer", &AudioData::sfxMixer);
     t.Field("inventoryClick", &AudioData::inventoryClick);

@@ -5,7 +5,7 @@
 namespace game {
 
 void NotificationAsset::Describe(engine::TypeBuilder<NotificationAsset>& t) {
-    t.Base<engine::Object>();
+    t.Base<engine::Asset>();
     t.Field("successSprite", &NotificationAsset::successSprite);
     t.Field("failureSprite", &NotificationAsset::failureSprite);
     t.Field("yesNoDialogPrefab", &NotificationAsset::yesNoDialogPrefab);

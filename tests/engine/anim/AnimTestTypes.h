@@ -51,7 +51,7 @@ class TestSprite : public engine::Asset {
 public:
     std::string label;
     static void Describe(engine::TypeBuilder<TestSprite>& t) {
-        t.Base<engine::Object>();
+        t.Base<engine::Asset>();
         t.Field("label", &TestSprite::label);
     }
 };

@@ -38,6 +38,7 @@ public:
     std::string label;
     std::string type;  // a field that shares its name with the class key
     static void Describe(TypeBuilder<CoreTestAsset>& t) {
+        t.Base<Asset>();
         t.Field("value", &CoreTestAsset::value);
         t.Field("label", &CoreTestAsset::label);
         t.Field("type", &CoreTestAsset::type);

@@ -10,6 +10,7 @@
 #include "engine/physics/BoxCollider.h"
 #include "engine/physics/Collider.h"
 #include "engine/physics/Collision.h"
+#include "engine/reflect/TypeBuilder.h"
 
 namespace physics_test {
 
@@ -40,6 +41,7 @@ public:
     void Note(const char* hook, engine::Collider& other) {
         Heard().push_back(gameObject().name + "." + hook + ":" + other.gameObject().name);
     }
+    static void Describe(engine::TypeBuilder<ContactRecorder>& t) { t.Base<engine::Component>(); }
 };
 
 enum class Kind { Static, Kinematic, Dynamic };

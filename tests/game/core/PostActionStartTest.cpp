@@ -25,7 +25,10 @@ class CallRecorder : public Component {
 public:
     std::vector<std::string> notes;
     void Note(std::string what) { notes.push_back(std::move(what)); }
-    static void Describe(TypeBuilder<CallRecorder>& t) { t.Method("Note", &CallRecorder::Note); }
+    static void Describe(TypeBuilder<CallRecorder>& t) {
+        t.Base<Component>();
+        t.Method("Note", &CallRecorder::Note);
+    }
 };
 
 // A story script of the shape every subclass has: only DoAction of its own.

@@ -30,7 +30,10 @@ class FakePistol : public Component {
 public:
     int aims = 0;
     void Aim() { ++aims; }
-    static void Describe(TypeBuilder<FakePistol>& t) { t.Method("Aim", &FakePistol::Aim); }
+    static void Describe(TypeBuilder<FakePistol>& t) {
+        t.Base<Component>();
+        t.Method("Aim", &FakePistol::Aim);
+    }
 };
 
 class ControlsTest : public ::testing::Test {

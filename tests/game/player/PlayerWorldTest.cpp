@@ -43,6 +43,7 @@ public:
     int interacted = 0;
     void Interact() { ++interacted; }
     static void Describe(TypeBuilder<FakeInteraction>& t) {
+        t.Base<Component>();
         t.Field("interactionReady", &FakeInteraction::interactionReady);
         t.Method("Interact", &FakeInteraction::Interact);
     }

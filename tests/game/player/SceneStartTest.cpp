@@ -51,7 +51,10 @@ class FakeElevator : public Component {
 public:
     int arrivals = 0;
     void ElevatorArrive() { ++arrivals; }
-    static void Describe(TypeBuilder<FakeElevator>& t) { t.Method("ElevatorArrive", &FakeElevator::ElevatorArrive); }
+    static void Describe(TypeBuilder<FakeElevator>& t) {
+        t.Base<Component>();
+        t.Method("ElevatorArrive", &FakeElevator::ElevatorArrive);
+    }
 };
 
 int CountNamedInWarnings(const testing_support::TestWorld& w, const std::string& part) {
