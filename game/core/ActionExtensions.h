@@ -121,8 +121,10 @@ struct ActionExtensions {
     // a snapshot of the list taken now: listeners that (un)subscribe during
     // the dispatch change only later raises. A listener whose owner is gone
     // is skipped, and such listeners are dropped from the list first. A
-    // failure inside a listener is dropped and the next listener runs: one
-    // broken screen must not stop the others from hearing the event.
+    // failure inside a listener does not stop the next one (one broken
+    // screen must not keep the others from hearing the event); it is logged
+    // as an error with the listener's owner and reported to the world as an
+    // uncaught error, so tests fail on it.
     template <class... A, class... Args>
         requires(sizeof...(A) == sizeof...(Args))
     static void SafeInvoke(Action<A...>& action, Args&&... args) {
@@ -133,11 +135,17 @@ struct ActionExtensions {
             if (!l->Live()) continue;  // destroyed by an earlier listener of this raise
             try {
                 l->operation(args...);
+            } catch (const std::exception& e) {
+                ReportListenerFailure(l->owner, l->hasOwner, e.what());
             } catch (...) {
-                // Dropped on purpose: the bus promises isolation, not reporting.
+                ReportListenerFailure(l->owner, l->hasOwner, "an exception that is not a std::exception");
             }
         }
     }
+
+private:
+    // Logs "event bus listener of <owner> failed: <what>" and reports it.
+    static void ReportListenerFailure(engine::ObjectId owner, bool hasOwner, const char* what);
 };
 
 }  // namespace game

@@ -116,17 +116,25 @@ TEST_F(GameEventManagerTest, EachRaiseReachesOnlyItsOwnEventAndTheTwoModalRaises
     }
 }
 
-TEST_F(GameEventManagerTest, AFailingListenerIsDroppedSilentlyAndTheOthersRunInOrder) {
-    // Kinds of failure a listener may raise: a plain error, a followed dead
-    // link, and something that is not a standard exception at all.
-    const std::vector<std::pair<const char*, std::function<void()>>> failures = {
-        {"runtime error", [] { throw std::runtime_error("broken"); }},
-        {"dead link", [] { Ref<GameObject>()->SetActive(false); }},
-        {"non-standard", [] { throw 42; }},
+TEST_F(GameEventManagerTest, AFailingListenerIsReportedWithItsOwnerAndTheOthersRunInOrder) {
+    // Kinds of failure a listener may raise, and what the report says of each:
+    // a plain error, a followed dead link, and something that is not a
+    // standard exception at all.
+    struct Failure {
+        const char* what;
+        std::function<void()> fail;
+        const char* reported;
     };
-    for (const auto& [what, fail] : failures) {
+    const std::vector<Failure> failures = {
+        {"runtime error", [] { throw std::runtime_error("broken"); }, "broken"},
+        {"dead link", [] { Ref<GameObject>()->SetActive(false); }, "absent object"},
+        {"non-standard", [] { throw 42; }, "not a std::exception"},
+    };
+    for (const auto& [what, fail, reported] : failures) {
         SCOPED_TRACE(what);
-        TestWorld local;
+        TestWorld::Options options;
+        options.failOnUncaughtError = false;
+        TestWorld local(options);
         GiveGameData(local.world());
         std::vector<std::string> heard;
         auto probe = [&](const char* name) {
@@ -144,12 +152,17 @@ TEST_F(GameEventManagerTest, AFailingListenerIsDroppedSilentlyAndTheOthersRunInO
         GameEventManager::OnIsOnCanvas();
         EXPECT_EQ(heard, (std::vector<std::string>{"a", "b", "c"}));
         EXPECT_TRUE(GameData::GetInstance()->isOnCanvas);
-        EXPECT_TRUE(local.warnings().empty());
-        EXPECT_TRUE(local.uncaughtErrors().empty());
+        // One report, naming the listener's owner and the failure, in the log and as an uncaught error.
+        ASSERT_EQ(local.uncaughtErrors().size(), 1u);
+        const std::string& error = local.uncaughtErrors()[0];
+        EXPECT_NE(error.find("b/"), std::string::npos) << error;
+        EXPECT_NE(error.find(reported), std::string::npos) << error;
+        EXPECT_TRUE(local.SawLog(error));
         // The failing listener stays subscribed and is called again next time.
         heard.clear();
         GameEventManager::OnIsOnCanvas();
         EXPECT_EQ(heard, (std::vector<std::string>{"a", "b", "c"}));
+        EXPECT_EQ(local.uncaughtErrors().size(), 2u);
     }
 }
 
