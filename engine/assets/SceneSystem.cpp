@@ -73,12 +73,23 @@ bool SceneSystem::LoadNow(const std::string& name) {
         builder.Abort();
         throw;
     }
+    ResetTimeScale(name);
     builder.Activate();
     Log::Info("scene loaded: ", name);
     SceneInfo info{scene.name, scene.buildIndex};
     sceneLoaded.Invoke(info);
     world_.NotifySceneLoaded(scene);
     return true;
+}
+
+void SceneSystem::ResetTimeScale(const std::string& scene) {
+    // A slowed or paused game (a mini game, a slow motion, a lost prototype)
+    // must not leave the next scene frozen with every fade and wait stopped.
+    // Done before the scene's own creation hooks, which may set a scale of their own.
+    float& scale = world_.time().timeScale;
+    if (scale == 1) return;
+    Log::Info("scene \"", scene, "\" loads with time scale ", scale, ": back to 1");
+    scale = 1;
 }
 
 SceneInfo SceneSystem::GetActiveScene() const {

@@ -33,10 +33,11 @@ public:
     // Frame step 2.
     void ApplyPendingLoad();
     // Loads at once (start-up and tests): unloads every scene but the kept
-    // one, builds the new one, runs its creation hooks, raises sceneLoaded.
-    // False (with a log line) when there is no such scene; a scene file that
-    // is there but is no file (a folder, a loop of links) is an
-    // AuthoredDataError, as is any fault inside it.
+    // one, builds the new one, puts the time scale back to 1 (logged when it
+    // was not), runs its creation hooks, raises sceneLoaded. False (with a
+    // log line) when there is no such scene; a scene file that is there but
+    // is no file (a folder, a loop of links) is an AuthoredDataError, as is
+    // any fault inside it.
     bool LoadNow(const std::string& name);
     // Whether the content folder has anything at the scene's file path.
     bool HasScene(const std::string& name) const;
@@ -50,6 +51,9 @@ public:
     EventList<const SceneInfo&> sceneLoaded;
 
 private:
+    // A completed load puts the global time scale back to 1.
+    void ResetTimeScale(const std::string& scene);
+
     struct Pending {
         std::string name;
         std::shared_ptr<AsyncOperation> operation;

@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include <fstream>
+#include <sstream>
 
 #include "engine/assets/AssetDatabase.h"
 #include "engine/assets/Instantiate.h"
@@ -10,6 +11,7 @@
 #include "engine/core/Component.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Lookup.h"
+#include "engine/core/Time.h"
 #include "engine/core/Transform.h"
 #include "engine/reflect/EventList.h"
 #include "engine/reflect/LoadContext.h"
@@ -298,6 +300,25 @@ TEST_F(SceneLoadTest, SceneLoadTakesEffectNextFrameUnloadsTheOldSceneAndKeepsKep
     const auto& order = world->ObjectOrder();
     EXPECT_LT(std::find(order.begin(), order.end(), kept) - order.begin(),
               std::find(order.begin(), order.end(), GameObject::Find("A")) - order.begin());
+}
+
+TEST_F(SceneLoadTest, ACompletedLoadPutsTheTimeScaleBackToOneAndSaysSoWhenItWasNot) {
+    for (float scale : {1.0f, 0.25f, 0.0f}) {
+        SCOPED_TRACE(scale);
+        Time::SetTimeScale(scale);
+        SceneManager::LoadScene("core-fields");
+        world.Step();
+        EXPECT_EQ(SceneManager::GetActiveScene().name, "core-fields");
+        EXPECT_EQ(Time::timeScale(), 1);
+        std::ostringstream said;
+        said << "loads with time scale " << scale << ":";
+        EXPECT_EQ(world.SawLog(said.str()), scale != 1);
+    }
+    // A load that does not happen leaves the scale alone.
+    Time::SetTimeScale(0.5f);
+    SceneManager::LoadScene("no-such-scene");
+    world.Step();
+    EXPECT_EQ(Time::timeScale(), 0.5f);
 }
 
 TEST_F(SceneLoadTest, EveryRegisteredTypeSurvivesAJsonRoundTripOfItsFields) {
