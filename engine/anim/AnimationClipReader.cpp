@@ -168,13 +168,13 @@ void ReadCurve(const nlohmann::json& j, float length, std::vector<ClipCurve>& ou
     if (dot != std::string::npos) {
         const std::string channel = property.substr(dot + 1);
         const std::size_t index = std::string_view("rgba").find(channel);
-        if (!field->colorAddress || channel.size() != 1 || index == std::string_view::npos)
+        if (!field->Holds<Color>() || channel.size() != 1 || index == std::string_view::npos)
             ctx.Fail(path + "/property", "\"" + property + "\" is not a channel (r, g, b, a) of a colour field");
         curve.property = CurveProperty::ColorChannel;
         curve.channel = static_cast<int>(index);
-    } else if (field->floatAddress) {
+    } else if (field->Holds<float>()) {
         curve.property = CurveProperty::FloatField;
-    } else if (field->colorAddress) {
+    } else if (field->Holds<Color>()) {
         curve.property = CurveProperty::ColorField;
         kind = KeyKind::Colour;
     } else {

@@ -3,7 +3,7 @@
 #include <algorithm>
 #include <cmath>
 
-#include "engine/anim/ByName.h"
+#include "engine/reflect/ByName.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Log.h"
 #include "engine/core/World.h"
@@ -278,7 +278,7 @@ void Animator::ShowPlaceholder(int state) {
         const FieldInfo* field = nullptr;
         const TypeInfo* owner = nullptr;
         Component* c = ByName::FindField(gameObject(), "", "color", &field, &owner);
-        if (c && field->colorAddress) *field->colorAddress(owner->Self(*c)) = s.color;
+        if (Color* color = c ? field->Get<Color>(owner->Self(*c)) : nullptr) *color = s.color;
         else WarnOnce("color", "state colours need a component with a \"color\" colour field on the object");
     }
 }

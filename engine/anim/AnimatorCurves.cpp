@@ -1,7 +1,7 @@
 #include "engine/anim/AnimatorCurves.h"
 
 #include "engine/anim/AnimatorController.h"
-#include "engine/anim/ByName.h"
+#include "engine/reflect/ByName.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Transform.h"
 #include "engine/core/World.h"
@@ -111,10 +111,10 @@ void AnimatorCurves::Write(World& world, const Binding& b, const Color& v) {
         }
         case CurveProperty::Rotation: static_cast<Transform*>(o)->SetLocalEulerZ(v.r); break;
         case CurveProperty::Active: activeWrites_.emplace_back(b.target, v.r >= 0.5f); break;
-        case CurveProperty::FloatField: *b.field->floatAddress(b.owner->Self(*o)) = v.r; break;
-        case CurveProperty::ColorField: *b.field->colorAddress(b.owner->Self(*o)) = v; break;
+        case CurveProperty::FloatField: *b.field->Get<float>(b.owner->Self(*o)) = v.r; break;
+        case CurveProperty::ColorField: *b.field->Get<Color>(b.owner->Self(*o)) = v; break;
         case CurveProperty::ColorChannel: {
-            Color& c = *b.field->colorAddress(b.owner->Self(*o));
+            Color& c = *b.field->Get<Color>(b.owner->Self(*o));
             (b.curve->channel == 0 ? c.r : b.curve->channel == 1 ? c.g : b.curve->channel == 2 ? c.b : c.a) = v.r;
             break;
         }

@@ -225,6 +225,31 @@ struct FieldCodec<AssetRef<T>> {
     }
 };
 
+// Typed access to link fields, for the field description's getLink/setLink.
+template <class M> struct LinkAccess {
+    static constexpr bool kIsLink = false;
+};
+template <class T> struct LinkAccess<Ref<T>> {
+    static constexpr bool kIsLink = true;
+    static Object* Get(const Ref<T>& v) { return v.get(); }
+    static bool Set(Ref<T>& v, Object* target) {
+        T* linked = detail::CastLink<T>(target);
+        if (target && !linked) return false;
+        v = Ref<T>(linked);
+        return true;
+    }
+};
+template <class T> struct LinkAccess<AssetRef<T>> {
+    static constexpr bool kIsLink = true;
+    static Object* Get(const AssetRef<T>& v) { return v.get(); }
+    static bool Set(AssetRef<T>& v, Object* target) {
+        T* asset = dynamic_cast<T*>(target);
+        if (target && !asset) return false;
+        v = AssetRef<T>(asset);
+        return true;
+    }
+};
+
 template <class R>
     requires DescribedRecord<R>
 struct FieldCodec<R> {

@@ -60,10 +60,13 @@ public:
             f.visitIds = [member](void* self, const IdVisitor& visit) {
                 VisitFieldIds(static_cast<T*>(self)->*member, visit);
             };
-        if constexpr (std::is_same_v<M, float>)
-            f.floatAddress = [member](void* self) { return &(static_cast<T*>(self)->*member); };
-        if constexpr (std::is_same_v<M, Color>)
-            f.colorAddress = [member](void* self) { return &(static_cast<T*>(self)->*member); };
+        f.address = [member](void* self) -> void* { return &(static_cast<T*>(self)->*member); };
+        if constexpr (LinkAccess<M>::kIsLink) {
+            f.getLink = [member](void* self) { return LinkAccess<M>::Get(static_cast<T*>(self)->*member); };
+            f.setLink = [member](void* self, Object* target) {
+                return LinkAccess<M>::Set(static_cast<T*>(self)->*member, target);
+            };
+        }
         info_.fields.push_back(std::move(f));
         return *this;
     }

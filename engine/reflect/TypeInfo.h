@@ -32,10 +32,20 @@ struct FieldInfo {
     std::function<void(void* dst, const void* src)> copy;
     // Null when the field cannot hold links.
     std::function<void(void* self, const IdVisitor&)> visitIds;
-    // Address of the value when it is a float or a Color (animation curves
-    // drive such fields); null otherwise.
-    std::function<float*(void* self)> floatAddress;
-    std::function<struct Color*(void* self)> colorAddress;
+    // The value's address; reach it through Get, which checks the type.
+    std::function<void*(void* self)> address;
+    // For a link field (Ref<T> or AssetRef<T>), null for any other: the
+    // linked object (null when empty or gone), and pointing the link at
+    // `target` (null empties it; false, and nothing changes, when `target`
+    // is not of the link's type).
+    std::function<Object*(void* self)> getLink;
+    std::function<bool(void* self, Object* target)> setLink;
+
+    // Whether the field holds a V.
+    template <class V> bool Holds() const { return valueType == typeid(V); }
+    // The field's value in the object part `self`, typed; null when the field
+    // does not hold a V.
+    template <class V> V* Get(void* self) const { return Holds<V>() ? static_cast<V*>(address(self)) : nullptr; }
 };
 
 struct MethodInfo {

@@ -1,17 +1,15 @@
 #include "game/frontend/MainMenuController.h"
 
 #include "engine/assets/AssetDatabase.h"
-#include "engine/assets/SceneSystem.h"
 #include "engine/core/Device.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Log.h"
-#include "engine/core/Lookup.h"
 #include "engine/core/World.h"
 #include "engine/reflect/TypeBuilder.h"
 #include "game/core/GameData.h"
 #include "game/core/SaveAndLoadSystem.h"
-#include "game/services/FadingSystemSimple.h"
 #include "game/services/NotificationManager.h"
+#include "game/story/common/FadeOutAndLoad.h"
 
 namespace game {
 
@@ -64,7 +62,7 @@ void MainMenuController::LoadGame() {
             return;
         }
     }
-    StartRoutine(FadeOutAndLoad(data.CurrentSceneName));
+    StartRoutine(FadeOutAndLoad(*this, data.CurrentSceneName, kFadeOutSeconds));
 }
 
 void MainMenuController::StartGameForFirstTime() { StartRoutine(StartNewGame()); }
@@ -91,14 +89,7 @@ Routine MainMenuController::StartNewGame() {
     // first one's scene load ends this scene.
     co_await WaitUntil([] { return GameData::GetInstance()->reset; });
     GameData::GetInstance()->reset = false;
-    co_await FadeOutAndLoad(kNewGameScene);
-}
-
-Routine MainMenuController::FadeOutAndLoad(std::string scene) {
-    if (FadingSystemSimple* fader = FindFirst<FadingSystemSimple>()) fader->FadeOut();
-    else Log::Warning("main menu: no screen fader in the scene");
-    co_await WaitSeconds(kFadeOutSeconds);
-    SceneManager::LoadScene(scene);
+    co_await FadeOutAndLoad(*this, kNewGameScene, kFadeOutSeconds);
 }
 
 void MainMenuController::OnNewGameNotSaved(const SaveResult& result) {

@@ -62,8 +62,6 @@ public:
 private:
     engine::Routine ContinueGame();
     engine::Routine StartNewGame();
-    // Fades out and loads `scene` after kFadeOutSeconds.
-    engine::Routine FadeOutAndLoad(std::string scene);
     // A new game's save failed: the player stays on the menu, is told, and may try again.
     void OnNewGameNotSaved(const SaveResult& result);
     // Continue found a save it cannot go into: the same, with its own message.

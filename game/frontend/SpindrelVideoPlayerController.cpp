@@ -1,12 +1,10 @@
 #include "game/frontend/SpindrelVideoPlayerController.h"
 
-#include "engine/assets/SceneSystem.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Log.h"
-#include "engine/core/Lookup.h"
 #include "engine/platform/VideoPlayer.h"
 #include "engine/reflect/TypeBuilder.h"
-#include "game/services/FadingSystemSimple.h"
+#include "game/story/common/FadeOutAndLoad.h"
 
 namespace game {
 
@@ -33,10 +31,7 @@ Routine SpindrelVideoPlayerController::VideoPlayerHandler() {
     else Log::Warning(gameObject().name, ": no notice to show after the logo video");
 
     co_await WaitSeconds(kNoticeSeconds);
-    if (FadingSystemSimple* fader = FindFirst<FadingSystemSimple>()) fader->FadeOut();
-    else Log::Warning(gameObject().name, ": no screen fader in the logo scene");
-    co_await WaitSeconds(kFadeOutSeconds);
-    SceneManager::LoadScene(nextSceneName);
+    co_await FadeOutAndLoad(*this, nextSceneName, kFadeOutSeconds);
 }
 
 }  // namespace game

@@ -3,13 +3,12 @@
 #include "engine/assets/SceneSystem.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Log.h"
-#include "engine/core/Lookup.h"
 #include "engine/platform/SettingsStore.h"
 #include "engine/reflect/TypeBuilder.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/Scrollbar.h"
 #include "game/frontend/InBetweenScene.h"
-#include "game/services/FadingSystemSimple.h"
+#include "game/story/common/FadeOutAndLoad.h"
 
 namespace game {
 
@@ -55,14 +54,7 @@ void UserAgreementController::OnContinue() {
     // written again when the game ends, so the player is not kept here.
     SettingsStore::Save();
     if (Button* button = continueButton.get()) button->SetInteractable(false);
-    StartRoutine(LoadSceneAfterFadeOutTime(kFadeOutSeconds));
-}
-
-Routine UserAgreementController::LoadSceneAfterFadeOutTime(float seconds) {
-    if (FadingSystemSimple* fader = FindFirst<FadingSystemSimple>()) fader->FadeOut();
-    else Log::Warning(gameObject().name, ": no screen fader in the agreement scene");
-    co_await WaitSeconds(seconds);
-    SceneManager::LoadScene(SceneManager::GetActiveScene().buildIndex + 1);
+    StartRoutine(FadeOutAndLoad(*this, SceneManager::GetActiveScene().buildIndex + 1, kFadeOutSeconds));
 }
 
 }  // namespace game

@@ -47,8 +47,6 @@ public:
 private:
     void PutScrollBarAtTop();
     engine::Routine EnableScrollBarNextFrame();
-    // Fades out, waits `seconds` and loads the next scene in build order.
-    engine::Routine LoadSceneAfterFadeOutTime(float seconds);
 };
 
 }  // namespace game

@@ -9,15 +9,15 @@
 #include "engine/reflect/TypeBuilder.h"
 #include "engine/render/Camera.h"
 #include "game/core/GameData.h"
-#include "game/player/ByNameCalls.h"
 #include "game/player/CameraBoundaries.h"
 #include "game/player/IPlayableCompanion.h"
 #include "game/player/PlayerController.h"
+#include "game/services/CameraShake.h"
 
 namespace game {
 
 void CameraController::OnCreated() {
-    if (!ByNameCalls::FindOn(gameObject(), "CameraShake")) gameObject().AddComponent("CameraShake");
+    if (!gameObject().GetComponent<CameraShake>()) gameObject().AddComponent<CameraShake>();
     cam = gameObject().GetComponent<engine::Camera>();
     if (engine::Camera* c = cam.get()) DeafultSize = c->orthographicSize;
     if (!target) {

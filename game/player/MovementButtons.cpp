@@ -9,7 +9,7 @@
 #include "engine/ui/Image.h"
 #include "game/core/GameData.h"
 #include "game/core/GameEventManager.h"
-#include "game/player/ByNameCalls.h"
+#include "game/core/ByNameCalls.h"
 #include "game/player/PlayerController.h"
 
 namespace game {
@@ -47,14 +47,16 @@ void MovementButtons::FindAimControllers() {
     _playerController = engine::FindFirst<PlayerController>();
     PlayerController* hero = _playerController.get();
     if (!hero) return;
-    aimController = ByNameCalls::FindInScene("AimController");
-    if (!aimController) playerAimController = ByNameCalls::FindOn(hero->gameObject(), "PlayerAimController");
+    aimController = ByNameCalls::FindInScene(PendingCalls::AimController::type);
+    if (!aimController)
+        playerAimController = ByNameCalls::FindOn(hero->gameObject(), PendingCalls::PlayerAimController::type);
 }
 
 bool MovementButtons::HandOverToCompanion() {
-    if (!inventory_) inventory_ = ByNameCalls::FindInScene("InventoryController");
-    if (!ByNameCalls::ReadBool(inventory_.get(), "isForNPC", false)) return false;
-    if (engine::Component* companionButton = ByNameCalls::FindOn(gameObject(), "PlayAsNPCUIController"))
+    using Inventory = PendingCalls::InventoryController;
+    if (!inventory_) inventory_ = ByNameCalls::FindInScene(Inventory::type);
+    if (!ByNameCalls::ReadBool(inventory_.get(), Inventory::isForNPC, false)) return false;
+    if (engine::Component* companionButton = ByNameCalls::FindOn(gameObject(), PendingCalls::PlayAsNPCUIController::type))
         companionButton->SetEnabled(true);
     SetEnabled(false);
     return true;
@@ -140,17 +142,19 @@ void MovementButtons::AimPress(PlayerController& hero) {
     engine::Component* bossGun = aimController.get();
     if (!pistol && !bossGun) return;
     if (hero.anim && hero.anim->GetBool("Lantern") && hero._PlayerStatus == PlayerStatus::idle) hero.UseLantern();
-    if (pistol) ByNameCalls::Call(pistol, "Aim");
-    else ByNameCalls::Call(bossGun, "InitiateAiming", true);
+    if (pistol) ByNameCalls::Call(pistol, PendingCalls::PlayerAimController::Aim);
+    else ByNameCalls::Call(bossGun, PendingCalls::AimController::InitiateAiming, true);
     engine::GameObject* panel = aiming.get();
     if (!panel) {
         engine::Log::Warning(gameObject().name, ": no aiming panel to show");
         return;
     }
     panel->SetActive(true);
-    if (engine::Component* ui = ByNameCalls::FindOn(*panel, "UIAimController")) {
-        if (pistol && !ByNameCalls::ReadLink(ui, "aimController")) ByNameCalls::WriteLink(ui, "aimController", pistol);
-        if (bossGun && !ByNameCalls::ReadLink(ui, "aimController2")) ByNameCalls::WriteLink(ui, "aimController2", bossGun);
+    using Panel = PendingCalls::UIAimController;
+    if (engine::Component* ui = ByNameCalls::FindOn(*panel, Panel::type)) {
+        if (pistol && !ByNameCalls::ReadLink(ui, Panel::aimController)) ByNameCalls::WriteLink(ui, Panel::aimController, pistol);
+        if (bossGun && !ByNameCalls::ReadLink(ui, Panel::aimController2))
+            ByNameCalls::WriteLink(ui, Panel::aimController2, bossGun);
     }
 }
 

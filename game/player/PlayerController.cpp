@@ -14,13 +14,14 @@
 #include "engine/render/Camera.h"
 #include "engine/task/Routine.h"
 #include "engine/ui/Slider.h"
+#include "game/core/ByNameCalls.h"
 #include "game/core/GameData.h"
-#include "game/player/ByNameCalls.h"
 #include "game/player/IOutfitPassives.h"
 #include "game/player/PlayerBoundaries.h"
 #include "game/player/PlayerEnergy.h"
 #include "game/player/PlayerMovementRamp.h"
 #include "game/player/PlayerTapCheck.h"
+#include "game/services/AudioData.h"
 
 namespace game {
 namespace {
@@ -360,7 +361,7 @@ void PlayerController::NoEnergyNow() {
 }
 
 void PlayerController::PlayNoEnergySFX() {
-    ByNameCalls::Call(SoundsComponent(), "StopPlayerSounds");
+    ByNameCalls::Call(SoundsComponent(), PendingCalls::PlayerSoundsController::StopPlayerSounds);
     if (auto* own = gameObject().GetComponent<engine::AudioSource>()) own->Stop();
     if (!audioTemp) audioTemp = engine::GameObject::Find(kTiredSoundName);
     if (!audioTemp) audioTemp = engine::GameObject::Create(kTiredSoundName);
@@ -372,8 +373,8 @@ void PlayerController::PlayNoEnergySFX() {
         source = tired.AddComponent<engine::AudioSource>();
         source->loop = true;
         source->playOnEnable = true;
-        engine::Object* clips = ByNameCalls::ReadLink(GameData::GetInstance(), "audioClips");
-        source->clip = dynamic_cast<engine::AudioClip*>(ByNameCalls::ReadLink(clips, "ZedidTired"));
+        AudioData* clips = AudioData::Catalogue();
+        source->clip = clips ? clips->ZedidTired.get() : nullptr;
         if (!source->clip) engine::Log::Warning("no tired sound (GameData.audioClips.ZedidTired)");
         tired.SetActive(true);
     }
@@ -399,7 +400,7 @@ void PlayerController::Grab() {
     SetAnimBool("Boss Fight", true);
     SetAnimBool("Grab", true);
     if (engine::Animator* a = anim.get()) a->ResetTrigger("Shoot");
-    ByNameCalls::Call(SoundsComponent(), "PlayGrab");
+    ByNameCalls::Call(SoundsComponent(), PendingCalls::PlayerSoundsController::PlayGrab);
 }
 
 void PlayerController::Grab2(engine::Vector3) {
@@ -432,9 +433,10 @@ void PlayerController::DeathByAnimation(const std::string& clipName) {
 }
 
 void PlayerController::KillZedidRetry() {
-    if (engine::Component* screen = ByNameCalls::FindInScene("GameOverController")) {
-        ByNameCalls::WriteValue(screen, "respawnPoint", deathRetry.respawnPoint);
-        ByNameCalls::WriteValue(screen, "faceRight", deathRetry.facingRight);
+    using GameOver = PendingCalls::GameOverController;
+    if (engine::Component* screen = ByNameCalls::FindInScene(GameOver::type)) {
+        ByNameCalls::WriteInt(screen, GameOver::respawnPoint, deathRetry.respawnPoint);
+        ByNameCalls::WriteBool(screen, GameOver::faceRight, deathRetry.facingRight);
         for (int step : deathRetry.stepsToFalse) SetKillZedidStepIndexFalse(step);
     }
     engine::GameObject* holder = engine::GameObject::Find("GameOverPanelHolder");
@@ -481,7 +483,7 @@ void PlayerController::SetPlayerDressPassivesToDefault() {
 // ---- Small helpers ----
 
 engine::Component* PlayerController::SoundsComponent() const {
-    return ByNameCalls::FindOn(gameObject(), "PlayerSoundsController");
+    return ByNameCalls::FindOn(gameObject(), PendingCalls::PlayerSoundsController::type);
 }
 
 bool PlayerController::AnimBool(const char* name) {

@@ -4,8 +4,8 @@
 #include "engine/physics/Collider.h"
 #include "engine/physics/Physics2D.h"
 #include "engine/render/Camera.h"
+#include "game/core/ByNameCalls.h"
 #include "game/core/GameData.h"
-#include "game/player/ByNameCalls.h"
 #include "game/player/PlayerController.h"
 
 namespace game {
@@ -18,9 +18,10 @@ void PlayerTapCheck::Run(PlayerController& hero) {
     engine::RaycastHit2D hit =
         engine::Physics2D::Raycast(engine::Vector2{world.x, world.y}, engine::Vector2{0, 0}, 0, hero.whatIsInteractable);
     if (!hit || hit.collider->isTrigger) return;
-    engine::Component* interaction = ByNameCalls::FindOn(hit.collider->gameObject(), "InteractionController");
-    if (!interaction || !ByNameCalls::ReadBool(interaction, "interactionReady", false)) return;
-    ByNameCalls::Call(interaction, "Interact");
+    using Interaction = PendingCalls::InteractionController;
+    engine::Component* interaction = ByNameCalls::FindOn(hit.collider->gameObject(), Interaction::type);
+    if (!interaction || !ByNameCalls::ReadBool(interaction, Interaction::interactionReady, false)) return;
+    ByNameCalls::Call(interaction, Interaction::Interact);
 }
 
 }  // namespace game

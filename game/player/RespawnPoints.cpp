@@ -5,7 +5,7 @@
 #include "engine/core/Transform.h"
 #include "engine/reflect/TypeBuilder.h"
 #include "game/core/GameData.h"
-#include "game/player/ByNameCalls.h"
+#include "game/core/ByNameCalls.h"
 #include "game/player/CameraController.h"
 #include "game/player/IPlayableCompanion.h"
 #include "game/player/PlayerController.h"
@@ -27,7 +27,8 @@ void RespawnPoints::OnEnable() {
     const bool faceRight = data->FaceRight;
 
     if (data->elevator.hasElevatorLoadLevel) {
-        ByNameCalls::Call(ByNameCalls::FindInScene("ElevatorLoadLevel"), "ElevatorArrive");
+        using Elevator = PendingCalls::ElevatorLoadLevel;
+        ByNameCalls::Call(ByNameCalls::FindInScene(Elevator::type), Elevator::ElevatorArrive);
         return;
     }
 

@@ -1,10 +1,9 @@
 #include "game/player/SaveAndLoadNextScene.h"
 
 #include "engine/assets/SceneSystem.h"
-#include "engine/core/Lookup.h"
 #include "engine/reflect/TypeBuilder.h"
 #include "game/core/GameData.h"
-#include "game/services/FadingSystemSimple.h"
+#include "game/story/common/FadeOutAndLoad.h"
 
 namespace game {
 
@@ -27,18 +26,8 @@ void SaveAndLoadNextScene::SaveAndLoad() {
 }
 
 void SaveAndLoadNextScene::LoadCurrentSavedScene() {
-    FadingSystemSimple* fader = FindFirst<FadingSystemSimple>();
-    if (!fader) {
-        SceneManager::LoadScene(GameData::GetInstance()->CurrentSceneName);
-        return;
-    }
-    fader->FadeOut();
-    StartRoutine(LoadAfterFadeOut());
-}
-
-Routine SaveAndLoadNextScene::LoadAfterFadeOut() {
-    co_await WaitSeconds(kFadeOutSeconds);
-    SceneManager::LoadScene(GameData::GetInstance()->CurrentSceneName);
+    StartRoutine(FadeOutAndLoad(*this, GameData::GetInstance()->CurrentSceneName, kFadeOutSeconds,
+                                WithoutFader::LoadAtOnce));
 }
 
 }  // namespace game

@@ -3,7 +3,6 @@
 #include <string>
 
 #include "engine/core/Component.h"
-#include "engine/task/Routine.h"
 
 namespace engine {
 template <class T> class TypeBuilder;
@@ -30,9 +29,6 @@ public:
     void LoadCurrentSavedScene();
 
     static void Describe(engine::TypeBuilder<SaveAndLoadNextScene>& t);
-
-private:
-    engine::Routine LoadAfterFadeOut();
 };
 
 }  // namespace game

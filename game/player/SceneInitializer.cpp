@@ -5,13 +5,15 @@
 #include "engine/assets/SceneSystem.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Log.h"
+#include "engine/core/Lookup.h"
 #include "engine/core/Transform.h"
 #include "engine/reflect/TypeBuilder.h"
 #include "engine/task/Routine.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/Text.h"
 #include "game/core/PostInteractionEventBase.h"
-#include "game/player/ByNameCalls.h"
+#include "game/services/FadeInOutController.h"
+#include "game/story/common/FadeOutAndLoad.h"
 
 namespace game {
 namespace {
@@ -43,7 +45,7 @@ void SceneInitializer::OnStart() {
     }
     PlaceLetterBox();
     if (hud) TakePopUps(*hud);
-    ByNameCalls::Call(ByNameCalls::FindInScene("FadeInOutController"), "FadeIn");
+    if (FadeInOutController* fader = engine::FindFirst<FadeInOutController>()) fader->FadeIn();
 }
 
 void SceneInitializer::PlaceLetterBox() {
@@ -82,13 +84,10 @@ engine::Routine SceneInitializer::LoadSceneRoutine(int buildIndex, std::string n
     if (loadStarted_) co_return;
     loadStarted_ = true;
     if (engine::GameObject* hud = engine::GameObject::Find(kHudInstanceName)) engine::Destroy(hud);
-    ByNameCalls::Call(ByNameCalls::FindInScene("FadingSystemSimple"), "FadeOut");
-    co_await engine::WaitSeconds(1);
-    auto load = name.empty() ? engine::SceneManager::LoadSceneAsync(buildIndex) : engine::SceneManager::LoadSceneAsync(name);
-    // The load happens at the start of the next frame and ends this scene,
-    // and this routine with it; a refused load leaves it waiting until the
-    // scene is left some other way.
-    while (!load->isDone) co_await engine::NextFrame();
+    // The load ends this scene; a refused one leaves loadStarted_ set, so
+    // the scene is left only some other way.
+    if (name.empty()) co_await FadeOutAndLoad(*this, buildIndex, kFadeOutSeconds);
+    else co_await FadeOutAndLoad(*this, name, kFadeOutSeconds);
 }
 
 void SceneInitializer::ShowPopUp(const std::string& text) {

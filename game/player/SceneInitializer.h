@@ -32,6 +32,8 @@ public:
     static constexpr const char* kHudInstanceName = "CommonCanvas(Clone)";
     // Scene the back-to-menu road loads.
     static constexpr const char* kMainMenuScene = "Main Menu";
+    // Seconds between the start of the fade-out and the load.
+    static constexpr float kFadeOutSeconds = 1;
 
     // Template of the shared HUD.
     engine::AssetRef<engine::Prefab> commonCanvas;

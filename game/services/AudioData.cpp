@@ -1,31 +1,14 @@
 #include "game/services/AudioData.h"
 
 #include "engine/core/World.h"
-#include "engine/reflect/LoadContext.h"
-#include "engine/reflect/Registry.h"
 #include "engine/reflect/TypeBuilder.h"
 #include "game/core/GameData.h"
 
 namespace game {
 
 AudioData* AudioData::Catalogue() {
-    engine::World* world = engine::World::Current();
-    GameData* data = world ? GameData::GetInstance() : nullptr;
-    if (!data || !data->type()) return nullptr;
-    const engine::TypeInfo* owner = nullptr;
-    const engine::FieldInfo* field = data->type()->FindField("audioClips", &owner);
-    if (!field || !owner) return nullptr;
-    // The field's own writer names the linked asset; the asset itself is kept.
-    const engine::Object* linked = nullptr;
-    engine::SaveContext ctx;
-    ctx.registry = &world->registry();
-    ctx.assetPath = [&linked](const engine::Object& o) {
-        linked = &o;
-        return std::string("@linked");
-    };
-    ctx.linkName = ctx.assetPath;
-    field->write(owner->Self(*data), ctx);
-    return dynamic_cast<AudioData*>(const_cast<engine::Object*>(linked));
+    GameData* data = engine::World::Current() ? GameData::GetInstance() : nullptr;
+    return data ? dynamic_cast<AudioData*>(data->audioClips.get()) : nullptr;
 }
 
 void AudioData::Describe(engine::TypeBuilder<AudioData>& t) {

@@ -73,9 +73,7 @@ public:
     float elevatorArrivalImpactVolume = 1;
 
     // The catalogue of the current world's game state (GameData.audioClips);
-    // null when the game state links none. Read through the registry by the
-    // field's name, so this works whether or not the game state's class
-    // includes this header.
+    // null when the game state links none or links an asset of another type.
     static AudioData* Catalogue();
 
     static void Describe(engine::TypeBuilder<AudioData>& t);

@@ -1,4 +1,4 @@
-#include "engine/anim/ByName.h"
+#include "engine/reflect/ByName.h"
 
 #include "engine/assets/AssetDatabase.h"
 #include "engine/core/Component.h"

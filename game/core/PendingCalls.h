@@ -1,0 +1,120 @@
+#pragma once
+
+#include <string_view>
+
+namespace game {
+
+// The ledger of calls by name. Game code reaches a type that is not built
+// yet only through the constants below, and ByNameCalls accepts nothing
+// else. Such a call does nothing until a type of that name is registered.
+// When a type is built, delete its entry here: the compiler then lists
+// every caller, and each becomes a typed call (include the header, call
+// it). A test fails while a registered type still has an entry.
+//
+// By name stays only where authored data names a method (event lists,
+// animation events, timeline signals); those never come through here.
+
+// A type named in the ledger, by the name it will register under.
+class PendingType {
+public:
+    constexpr std::string_view name() const { return name_; }
+
+private:
+    friend struct PendingCalls;
+    constexpr explicit PendingType(std::string_view name) : name_(name) {}
+    std::string_view name_;
+};
+
+// A method or a field of a ledger type.
+class PendingMember {
+public:
+    constexpr PendingType type() const { return type_; }
+    constexpr std::string_view name() const { return name_; }
+
+private:
+    friend struct PendingCalls;
+    constexpr PendingMember(PendingType type, std::string_view name) : type_(type), name_(name) {}
+    PendingType type_;
+    std::string_view name_;
+};
+
+// Told apart so that a method cannot be read as a field.
+class PendingMethod : public PendingMember {
+    friend struct PendingCalls;
+    using PendingMember::PendingMember;
+};
+class PendingField : public PendingMember {
+    friend struct PendingCalls;
+    using PendingMember::PendingMember;
+};
+
+struct PendingCalls {
+    // The hero's sound player, on the hero's object.
+    struct PlayerSoundsController {
+        static constexpr PendingType type{"PlayerSoundsController"};
+        static constexpr PendingMethod StopPlayerSounds{type, "StopPlayerSounds"};
+        static constexpr PendingMethod PlayGrab{type, "PlayGrab"};
+    };
+    // The game-over screen that takes the hero's death record.
+    struct GameOverController {
+        static constexpr PendingType type{"GameOverController"};
+        static constexpr PendingField respawnPoint{type, "respawnPoint"};  // int
+        static constexpr PendingField faceRight{type, "faceRight"};        // bool
+    };
+    // The boss-fight gun.
+    struct AimController {
+        static constexpr PendingType type{"AimController"};
+        static constexpr PendingMethod InitiateAiming{type, "InitiateAiming"};  // bool
+    };
+    // The hero's pistol, on the hero's object.
+    struct PlayerAimController {
+        static constexpr PendingType type{"PlayerAimController"};
+        static constexpr PendingMethod Aim{type, "Aim"};
+    };
+    // The aiming panel, linked to the gun it shows.
+    struct UIAimController {
+        static constexpr PendingType type{"UIAimController"};
+        static constexpr PendingField aimController{type, "aimController"};    // the pistol
+        static constexpr PendingField aimController2{type, "aimController2"};  // the boss-fight gun
+    };
+    // The HUD's inventory screen.
+    struct InventoryController {
+        static constexpr PendingType type{"InventoryController"};
+        static constexpr PendingField isForNPC{type, "isForNPC"};  // bool
+    };
+    // The companion's movement buttons, beside the hero's.
+    struct PlayAsNPCUIController {
+        static constexpr PendingType type{"PlayAsNPCUIController"};
+    };
+    // A tappable object of the world.
+    struct InteractionController {
+        static constexpr PendingType type{"InteractionController"};
+        static constexpr PendingField interactionReady{type, "interactionReady"};  // bool
+        static constexpr PendingMethod Interact{type, "Interact"};
+    };
+    // The elevator's arrival in a floor scene.
+    struct ElevatorLoadLevel {
+        static constexpr PendingType type{"ElevatorLoadLevel"};
+        static constexpr PendingMethod ElevatorArrive{type, "ElevatorArrive"};
+    };
+    // A dialogue panel; story scripts wait for its end.
+    struct DialogueInteractionController {
+        static constexpr PendingType type{"DialogueInteractionController"};
+        static constexpr PendingField hasDialogueFinished{type, "hasDialogueFinished"};  // bool
+    };
+    // A step sequence; story scripts wait for its end.
+    struct SequentialEventBuilder {
+        static constexpr PendingType type{"SequentialEventBuilder"};
+        static constexpr PendingField finished{type, "finished"};  // bool
+    };
+
+    // Every type above, for the test that fails once one of them is registered.
+    static constexpr PendingType kAll[] = {
+        PlayerSoundsController::type, GameOverController::type,    AimController::type,
+        PlayerAimController::type,    UIAimController::type,       InventoryController::type,
+        PlayAsNPCUIController::type,  InteractionController::type, ElevatorLoadLevel::type,
+        DialogueInteractionController::type, SequentialEventBuilder::type,
+    };
+};
+
+}  // namespace game
