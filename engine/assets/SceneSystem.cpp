@@ -60,6 +60,12 @@ bool SceneSystem::LoadNow(const std::string& name) {
         Log::Error("no scene named \"", name, "\" (", assets.DisplayName(file), ")");
         return false;
     }
+    LoadFile(file, name);
+    return true;
+}
+
+void SceneSystem::LoadFile(const std::filesystem::path& file, const std::string& name) {
+    AssetDatabase& assets = world_.assets();
     nlohmann::json doc = assets.ReadJson(file);
     world_.RunStartupHooksOnce();
 
@@ -79,7 +85,6 @@ bool SceneSystem::LoadNow(const std::string& name) {
     SceneInfo info{scene.name, scene.buildIndex};
     sceneLoaded.Invoke(info);
     world_.NotifySceneLoaded(scene);
-    return true;
 }
 
 void SceneSystem::ResetTimeScale(const std::string& scene) {

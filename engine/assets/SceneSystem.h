@@ -1,5 +1,6 @@
 #pragma once
 
+#include <filesystem>
 #include <memory>
 #include <optional>
 #include <string>
@@ -39,6 +40,9 @@ public:
     // is no file (a folder, a loop of links) is an AuthoredDataError, as is
     // any fault inside it.
     bool LoadNow(const std::string& name);
+    // The same for a scene file from anywhere (test fixtures), loaded as the
+    // scene named `name`; its build index is that name's in the build list.
+    void LoadFile(const std::filesystem::path& file, const std::string& name);
     // Whether the content folder has anything at the scene's file path.
     bool HasScene(const std::string& name) const;
 

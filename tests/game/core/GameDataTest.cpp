@@ -41,9 +41,7 @@ TEST(GameDataInstance, AMissingResourceIsAnAuthoredDataError) {
 }
 
 TEST(GameDataInstance, TheAuthoredResourceLoadsWithItsSampleCatalogue) {
-    TestWorld::Options options;
-    options.content = TestWorld::ContentDir();
-    TestWorld world(options);
+    TestWorld world(TestWorld::ShippedContent());
     GameData* data = GameData::GetInstance();
     EXPECT_EQ(data->CurrentSceneName, "Telecabin");
     EXPECT_EQ(data->steps.size(), 200u);
@@ -190,10 +188,8 @@ TEST(InventoryUse, CountedItemsLeaveOnTheirLastUse) {
 // The remaining uses are not saved: the next start of the game loads the
 // catalogue again with its authored count.
 TEST(InventoryUse, TheNextStartHasTheAuthoredCountAgain) {
-    TestWorld::Options options;
-    options.content = TestWorld::ContentDir();
     for (int expected : {3, 3}) {
-        TestWorld world(options);
+        TestWorld world(TestWorld::ShippedContent());
         GameData& d = *GameData::GetInstance();
         game::Inventory* inventory = world->CreateGameObject("Inventory")->AddComponent<game::Inventory>();
         d.AddItem("کبریت");

@@ -31,7 +31,7 @@ std::vector<int> SetFlags(const std::vector<bool>& steps) {
 class JumpPanelWorld : public FrontendWorld {
 public:
     static Options Developer() {
-        Options options = ContentOptions();
+        Options options = ShippedContent();
         options.developer = true;
         return options;
     }
@@ -139,7 +139,7 @@ TEST(JumpPanel, ASavingButtonThatCannotSaveSaysSoAndKeepsTheOldSave) {
 TEST(JumpPanel, IsThereOnlyInDeveloperRuns) {
     for (bool developer : {false, true}) {
         SCOPED_TRACE(developer ? "developer run" : "player's run");
-        FrontendWorld::Options options = FrontendWorld::ContentOptions();
+        FrontendWorld::Options options = FrontendWorld::ShippedContent();
         options.developer = developer;
         FrontendWorld w(options);
         w.LoadScene("Telecabin");

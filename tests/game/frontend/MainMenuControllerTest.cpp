@@ -5,6 +5,7 @@
 
 #include <algorithm>
 
+#include "engine/core/Lookup.h"
 #include "engine/anim/Animator.h"
 #include "game/core/GameData.h"
 #include "game/core/SaveAndLoadSystem.h"
@@ -26,7 +27,7 @@ std::string FileText(const std::filesystem::path& file) {
 }
 
 int LoadsOf(const FrontendWorld& w, const std::string& scene) {
-    return static_cast<int>(std::count(w.loads.begin(), w.loads.end(), scene));
+    return static_cast<int>(std::count(w.loads().begin(), w.loads().end(), scene));
 }
 
 // Writes a save whose scene is `scene` and whose respawn point is 3.

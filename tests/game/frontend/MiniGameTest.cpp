@@ -34,7 +34,7 @@ public:
         manager = FindFirst<MiniGameObstacleManager>();
     }
     static Options Rate(double frameTime) {
-        Options options = ContentOptions();
+        Options options = ShippedContent();
         options.frameTime = frameTime;
         return options;
     }

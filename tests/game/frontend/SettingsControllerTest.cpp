@@ -234,7 +234,7 @@ TEST(SettingsPanel, FirstActivationEnablesThenSetsTheBrightnessRangeMaximumFirst
 }
 
 TEST(SettingsPanel, ARunStartsWithTheStoredSettingsAppliedBeforeAnyPanelOpens) {
-    FrontendWorld::Options options = FrontendWorld::ContentOptions();
+    FrontendWorld::Options options = FrontendWorld::ShippedContent();
     options.dataFolder = std::filesystem::temp_directory_path() / ("zedid-settings-run-" + std::to_string(::getpid()));
     std::filesystem::remove_all(options.dataFolder);
     {
@@ -313,7 +313,7 @@ TEST(SettingsPanel, ReloadAndBackToTheMenuLoadOnceAndKeepTheModalStateUntilTheLo
         w.StepSeconds(1);
         data.RespawnPoint = 5;
         w.Tap("Settings Button");
-        const std::size_t loadsBefore = w.loads.size();
+        const std::size_t loadsBefore = w.loads().size();
         // Pressed three times in one frame: the load starts by the first and
         // takes the HUD, and the panel with it, at the end of that frame.
         auto* panel = FindFirst<SettingsController>();
@@ -328,7 +328,7 @@ TEST(SettingsPanel, ReloadAndBackToTheMenuLoadOnceAndKeepTheModalStateUntilTheLo
         EXPECT_TRUE(data.isOnCanvas) << "the HUD went with the panel, and the modal state stays for the load";
         w.StepSeconds(1);
         EXPECT_EQ(w.ActiveScene(), c.scene);
-        EXPECT_EQ(std::vector<std::string>(w.loads.begin() + loadsBefore, w.loads.end()),
+        EXPECT_EQ(std::vector<std::string>(w.loads().begin() + loadsBefore, w.loads().end()),
                   std::vector<std::string>{c.scene});
         EXPECT_EQ(data.RespawnPoint, c.respawnPoint);
         if (c.logged) {

@@ -2,6 +2,7 @@
 // fade-out, and the router 1 s later.
 #include <gtest/gtest.h>
 
+#include "engine/core/Lookup.h"
 #include "engine/anim/Animator.h"
 #include "engine/assets/AssetDatabase.h"
 #include "engine/core/Lifecycle.h"
@@ -38,10 +39,10 @@ TEST(LogoScreen, PlaysTheVideoThenTheNoticeThenFadesIntoTheRouter) {
     w.StepSeconds(0.3);
     EXPECT_TRUE(fader->GetBool("out"));
     w.StepSeconds(0.8);
-    EXPECT_EQ(w.loads, (std::vector<std::string>{"SpindrelLogo"}));
+    EXPECT_EQ(w.loads(), (std::vector<std::string>{"SpindrelLogo"}));
     w.StepSeconds(0.3);
-    ASSERT_GE(w.loads.size(), 2u);
-    EXPECT_EQ(w.loads[1], "InBetween");
+    ASSERT_GE(w.loads().size(), 2u);
+    EXPECT_EQ(w.loads()[1], "InBetween");
 }
 
 TEST(LogoScreen, AVideoThatNeverPlaysShowsTheNoticeAtOnceAndTheRouterEightSecondsLater) {
@@ -51,10 +52,10 @@ TEST(LogoScreen, AVideoThatNeverPlaysShowsTheNoticeAtOnceAndTheRouterEightSecond
     w.Step();
     EXPECT_TRUE(Shown("Zevavodar"));
     w.StepSeconds(7.8);
-    EXPECT_EQ(w.loads.size(), 1u);
+    EXPECT_EQ(w.loads().size(), 1u);
     w.StepSeconds(0.3);
-    ASSERT_GE(w.loads.size(), 2u);
-    EXPECT_EQ(w.loads[1], "InBetween");
+    ASSERT_GE(w.loads().size(), 2u);
+    EXPECT_EQ(w.loads()[1], "InBetween");
 }
 
 // The controller may be created, and enabled, before the video player of

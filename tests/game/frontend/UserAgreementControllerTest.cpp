@@ -4,6 +4,7 @@
 
 #include <nlohmann/json.hpp>
 
+#include "engine/core/Lookup.h"
 #include "engine/anim/Animator.h"
 #include "engine/core/AtomicFile.h"
 #include "engine/platform/SettingsStore.h"

@@ -92,21 +92,21 @@ TEST(FollowCamera, FollowsSmoothlyHoldsWhileDisabledAndZoomsOnlyWhenAllowed) {
     rig.follow->target = hero;
     rig.follow->offsetFromTarget = {2, 0, 0};
     rig.follow->ZoomOutIntensityInWalking = 1.5f;
-    w.world.Step();
+    w.Step();
     hero->RightMove();
-    w.world.StepSeconds(1);
+    w.StepSeconds(1);
     const float x = rig.object->transform().position().x;
     EXPECT_GT(x, 0);
     EXPECT_LT(x, hero->transform().position().x + 2) << "smoothed, behind its aim";
     EXPECT_FLOAT_EQ(rig.camera->orthographicSize, kSizeForHalfWidth5) << "zoom is off by default";
 
     rig.follow->Disable = true;
-    w.world.StepSeconds(0.5);
+    w.StepSeconds(0.5);
     EXPECT_FLOAT_EQ(rig.object->transform().position().x, x);
 
     rig.follow->Disable = false;
     rig.follow->DisableZoom = false;
-    w.world.StepSeconds(0.5);
+    w.StepSeconds(0.5);
     EXPECT_GT(rig.object->transform().position().x, x);
     EXPECT_GT(rig.camera->orthographicSize, kSizeForHalfWidth5);
     EXPECT_LT(rig.camera->orthographicSize, kSizeForHalfWidth5 * 1.5f);
@@ -123,21 +123,21 @@ TEST(FollowCamera, LevelEndInViewHoldsTheCameraInTheWalkingDirection) {
     auto* hero = GameObject::Create("hero")->AddComponent<PlayerController>();
     Rig rig = MakeCamera();
     rig.follow->target = hero;
-    w.world.Step();
+    w.Step();
     rig.follow->SetEnabled(false);  // hold the camera where the test puts it
     ASSERT_EQ(rig.ends->RightEnd->name, "right end");
 
     hero->HorizontalMove = 1;
-    w.world.Step();
+    w.Step();
     EXPECT_FALSE(rig.follow->Disable) << "the right end (8) is outside the view (-5..5)";
     rig.object->transform().SetPosition({4, 1, -10});
-    w.world.Step();
+    w.Step();
     EXPECT_TRUE(rig.follow->Disable);
     hero->HorizontalMove = 0;  // standing keeps the last direction's answer
-    w.world.Step();
+    w.Step();
     EXPECT_TRUE(rig.follow->Disable);
     hero->HorizontalMove = -1;
-    w.world.Step();
+    w.Step();
     EXPECT_FALSE(rig.follow->Disable);
 }
 
@@ -146,7 +146,7 @@ TEST(FollowCamera, StartsHigherInTheSecondCabinAfterALaterRespawnPoint) {
         SCOPED_TRACE(point);
         HeroWorld w;
         w.data->RespawnPoint = point;
-        w.LoadFixture("player-start", CameraController::kRaisedStartScene);
+        w.LoadFixtureScene("player-start", CameraController::kRaisedStartScene);
         GameObject* camera = GameObject::FindWithTag("MainCamera");
         EXPECT_FLOAT_EQ(camera->transform().position().y, point > 0 ? CameraController::kRaisedStartY : 1);
     }

@@ -42,7 +42,7 @@ protected:
         w.Spawn("CommonCanvas");
         w.Spawn("Hero");
         hero = w.Hero();
-        w.world.Step();
+        w.Step();
     }
     MovementButtons& Button(const char* name) {
         return *GameObject::Find(std::string("CommonCanvas(Clone)/Movement Panel/") + name)->GetComponent<MovementButtons>();
@@ -63,32 +63,32 @@ protected:
 
 TEST_F(ControlsTest, HoldRightThenRunThenLetGoOfEach) {
     Press("Right Button");
-    w.world.Step();
+    w.Step();
     EXPECT_EQ(hero->_PlayerStatus, PlayerStatus::walk);
     EXPECT_TRUE(Offered("Run Button"));
     Press("Run Button");
-    w.world.Step();
+    w.Step();
     EXPECT_EQ(hero->_PlayerStatus, PlayerStatus::run);
     Release("Run Button");
     EXPECT_EQ(hero->_PlayerStatus, PlayerStatus::walk);
-    w.world.Step();
+    w.Step();
     EXPECT_FLOAT_EQ(hero->CurrentVelocity, hero->WalkSpeed);
     Release("Right Button");
     EXPECT_EQ(hero->_PlayerStatus, PlayerStatus::idle);
-    w.world.Step();
+    w.Step();
     EXPECT_FALSE(Offered("Run Button"));
 }
 
 TEST_F(ControlsTest, RunButtonFollowsFacingAndKeepsItsButtonDuringARun) {
     MovementButtons& run = Button("Run Button");
     Press("Left Button");
-    w.world.Step();
+    w.Step();
     EXPECT_EQ(run.image->sprite, run.runLeftSprite);
     Press("Run Button");
-    w.world.Step();
+    w.Step();
     EXPECT_TRUE(Offered("Run Button"));
     Press("Right Button");
-    w.world.Step();
+    w.Step();
     EXPECT_EQ(run.image->sprite, run.runRightSprite);
 }
 
@@ -96,17 +96,17 @@ TEST_F(ControlsTest, RunButtonFollowsFacingAndKeepsItsButtonDuringARun) {
 // Left Shift still starts a run from the keyboard.
 TEST_F(ControlsTest, LitLanternHidesRunButtonButNotTheRunKey) {
     hero->UseLantern();
-    w.world.StepSeconds(0.3);
+    w.StepSeconds(0.3);
     ASSERT_TRUE(hero->anim->GetBool("Lantern"));
-    w.input().FeedKeyDown(Key::D);
-    w.world.Step();
+    w.HoldKey(Key::D);
+    w.Step();
     EXPECT_EQ(hero->_PlayerStatus, PlayerStatus::walk);
     EXPECT_FALSE(Offered("Run Button"));
-    w.input().FeedKeyDown(Key::LeftShift);
-    w.world.Step();
+    w.HoldKey(Key::LeftShift);
+    w.Step();
     EXPECT_EQ(hero->_PlayerStatus, PlayerStatus::run);
-    w.input().FeedKeyUp(Key::LeftShift);
-    w.world.Step();
+    w.ReleaseKey(Key::LeftShift);
+    w.Step();
     EXPECT_EQ(hero->_PlayerStatus, PlayerStatus::walk);
 }
 
@@ -121,50 +121,50 @@ TEST_F(ControlsTest, ReleasingAMoveButtonWhileExhaustedKeepsHimExhausted) {
 
 // Letting go of A while D is still held stops him; D must be pressed again.
 TEST_F(ControlsTest, KeysLetGoOfOneDirectionStops) {
-    w.input().FeedKeyDown(Key::D);
-    w.world.Step();
+    w.HoldKey(Key::D);
+    w.Step();
     EXPECT_EQ(hero->_PlayerStatus, PlayerStatus::walk);
     EXPECT_TRUE(hero->IsRightFace);
-    w.input().FeedKeyDown(Key::A);
-    w.world.Step();
+    w.HoldKey(Key::A);
+    w.Step();
     EXPECT_FALSE(hero->IsRightFace);
-    w.input().FeedKeyUp(Key::A);
-    w.world.Step();
+    w.ReleaseKey(Key::A);
+    w.Step();
     EXPECT_EQ(hero->_PlayerStatus, PlayerStatus::idle);
-    w.world.StepSeconds(0.5);
+    w.StepSeconds(0.5);
     EXPECT_EQ(hero->_PlayerStatus, PlayerStatus::idle);
-    w.input().FeedKeyUp(Key::D);
-    w.world.Step();
-    w.input().FeedKeyDown(Key::RightArrow);
-    w.world.Step();
+    w.ReleaseKey(Key::D);
+    w.Step();
+    w.HoldKey(Key::RightArrow);
+    w.Step();
     EXPECT_EQ(hero->_PlayerStatus, PlayerStatus::walk);
     // Shift with no direction held ends in Idle.
-    w.input().FeedKeyDown(Key::LeftShift);
-    w.world.Step();
+    w.HoldKey(Key::LeftShift);
+    w.Step();
     ASSERT_EQ(hero->_PlayerStatus, PlayerStatus::run);
-    w.input().FeedKeyUp(Key::RightArrow);
-    w.input().FeedKeyUp(Key::LeftShift);
-    w.world.Step();
+    w.ReleaseKey(Key::RightArrow);
+    w.ReleaseKey(Key::LeftShift);
+    w.Step();
     EXPECT_EQ(hero->_PlayerStatus, PlayerStatus::idle);
 }
 
 TEST_F(ControlsTest, LanternAndAimButtonsAreOfferedByTheirStepFlagsFromIdle) {
     MovementButtons& lantern = Button("Lantern Button");
     MovementButtons& aim = Button("Aim Button");
-    w.world.Step();
+    w.Step();
     EXPECT_FALSE(Offered("Lantern Button"));
     EXPECT_FALSE(Offered("Aim Button"));
     w.data->steps[static_cast<std::size_t>(lantern.stepIndexLantern)] = true;
     w.data->steps[static_cast<std::size_t>(aim.stepIndexGun)] = true;
-    w.world.Step();
+    w.Step();
     EXPECT_TRUE(Offered("Lantern Button"));
     EXPECT_TRUE(Offered("Aim Button"));
     EXPECT_EQ(lantern.image->sprite, lantern.lanternDefault);
     Press("Lantern Button");
-    w.world.StepSeconds(0.3);
+    w.StepSeconds(0.3);
     EXPECT_EQ(lantern.image->sprite, lantern.lanternOff);
     Press("Right Button");
-    w.world.Step();
+    w.Step();
     EXPECT_FALSE(Offered("Lantern Button"));
     EXPECT_FALSE(Offered("Aim Button"));
 }
@@ -178,7 +178,7 @@ TEST_F(ControlsTest, AimPressPutsTheLanternOutAndAims) {
     EXPECT_EQ(pistol->aims, 1) << "without a lit lantern it only aims";
     hero->_PlayerStatus = PlayerStatus::idle;
     hero->UseLantern();
-    w.world.StepSeconds(0.3);
+    w.StepSeconds(0.3);
     ASSERT_TRUE(hero->anim->GetBool("Lantern"));
     Press("Aim Button");
     EXPECT_FALSE(hero->anim->GetBool("Lantern"));
@@ -209,10 +209,10 @@ TEST_F(ControlsTest, PointerOnTheRightButtonWalksTheHero) {
     auto corners = rect->GetWorldCorners();
     const Vector2 centre{(corners[0].x + corners[2].x) / 2, (corners[0].y + corners[2].y) / 2};
     w.input().FeedPointerDown(centre);
-    w.world.StepSeconds(0.5);
+    w.StepSeconds(0.5);
     EXPECT_EQ(hero->_PlayerStatus, PlayerStatus::walk);
     EXPECT_GT(hero->transform().position().x, 0);
     w.input().FeedPointerUp(centre);
-    w.world.Step();
+    w.Step();
     EXPECT_EQ(hero->_PlayerStatus, PlayerStatus::idle);
 }

@@ -46,18 +46,18 @@ TEST(PlayerRamp, FirstStepTimeToFullSpeedAndRunAcceleration) {
         SCOPED_TRACE(testing::Message() << "walk " << row.walk << " run " << row.run << " dt " << row.dt);
         HeroWorld w(row.dt);
         PlayerController* hero = BareHero(row.walk, row.run, row.delay);
-        w.world.Step();  // creation step
+        w.Step();  // creation step
         const float a = row.walk / row.delay;
 
         hero->RightMove();
-        w.world.Step();
+        w.Step();
         // The first frame starts the walk clock at 0.000001, not 0, so the next continues the ramp.
         EXPECT_FLOAT_EQ(hero->t1, 0.000001f);
         EXPECT_NEAR(X(*hero), a / 2 * (row.dt * row.dt - 1e-12f), 1e-7);
 
         int frames = 1;
         while (hero->CurrentVelocity < row.walk && frames < 1000) {
-            w.world.Step();
+            w.Step();
             ++frames;
         }
         EXPECT_GE(frames * row.dt, row.delay - 1e-4f);
@@ -65,14 +65,14 @@ TEST(PlayerRamp, FirstStepTimeToFullSpeedAndRunAcceleration) {
         // The ramp as a whole covers a/2 * delay^2.
         EXPECT_NEAR(X(*hero), a / 2 * row.delay * row.delay, a * row.dt * row.delay);
 
-        w.world.Step();
+        w.Step();
         EXPECT_FLOAT_EQ(hero->CurrentVelocity, row.walk);
 
         hero->Run();
         EXPECT_FLOAT_EQ(hero->Acceleration, row.run / row.delay);
         int runFrames = 0;
         while (hero->CurrentVelocity < row.run && runFrames < 1000) {
-            w.world.Step();
+            w.Step();
             ++runFrames;
         }
         const float toRunSpeed = (row.run - row.walk) / (row.run / row.delay);
@@ -81,7 +81,7 @@ TEST(PlayerRamp, FirstStepTimeToFullSpeedAndRunAcceleration) {
 
         // Leaving the run for a walk drops to the walk speed the next frame.
         hero->StopRun();
-        w.world.Step();
+        w.Step();
         EXPECT_EQ(hero->_PlayerStatus, PlayerStatus::walk);
         EXPECT_FLOAT_EQ(hero->CurrentVelocity, row.walk);
     }
@@ -164,7 +164,7 @@ TEST(PlayerStatusMachine, TransitionTable) {
         SCOPED_TRACE(row.name);
         HeroWorld w;
         PlayerController* hero = BareHero(2, 4, 0.5f);
-        w.world.Step();
+        w.Step();
         if (row.setUp) row.setUp(*hero, *w.data);
         row.request(*hero);
         EXPECT_EQ(hero->_PlayerStatus, row.expected);
@@ -174,7 +174,7 @@ TEST(PlayerStatusMachine, TransitionTable) {
 TEST(PlayerStatusMachine, ModesExcludeEachOtherAndSlowTheWalk) {
     HeroWorld w;
     PlayerController* hero = BareHero(2, 4, 0.5f);
-    w.world.Step();
+    w.Step();
     hero->Crouch();
     EXPECT_TRUE(hero->IsCrouching);
     EXPECT_FLOAT_EQ(hero->WalkSpeed, 1);
@@ -196,16 +196,16 @@ TEST(PlayerStatusMachine, ModesExcludeEachOtherAndSlowTheWalk) {
 TEST(PlayerStatusMachine, ModalStateHoldsTheWalkWithoutMoving) {
     HeroWorld w(0.02);
     PlayerController* hero = BareHero(2, 4, 0.5f);
-    w.world.Step();
+    w.Step();
     hero->RightMove();
-    w.world.Step(5);
+    w.Step(5);
     const float before = X(*hero);
     w.data->isOnCanvas = true;
-    w.world.Step(5);
+    w.Step(5);
     EXPECT_EQ(hero->_PlayerStatus, PlayerStatus::walk);
     EXPECT_FLOAT_EQ(X(*hero), before);
     w.data->isOnCanvas = false;
-    w.world.Step();
+    w.Step();
     EXPECT_GT(X(*hero), before);
 }
 
@@ -213,7 +213,7 @@ TEST(PlayerStatusMachine, LanternLocksTheHeroForAFifthOfASecondFromIdleOnly) {
     HeroWorld w(0.02);
     w.Spawn("Hero");
     PlayerController* hero = w.Hero();
-    w.world.Step();
+    w.Step();
     hero->RightMove();
     hero->UseLantern();
     EXPECT_EQ(hero->_PlayerStatus, PlayerStatus::walk);
@@ -226,9 +226,9 @@ TEST(PlayerStatusMachine, LanternLocksTheHeroForAFifthOfASecondFromIdleOnly) {
     EXPECT_TRUE(hero->anim->GetBool("Lantern"));
     EXPECT_EQ(hero->movementRestriction, PlayerMovementRestrictions::noRun);
     hero->UseLantern();  // refused by the lock
-    w.world.StepSeconds(0.1);
+    w.StepSeconds(0.1);
     EXPECT_TRUE(hero->isOnEvent);
-    w.world.StepSeconds(0.14);
+    w.StepSeconds(0.14);
     EXPECT_FALSE(hero->isOnEvent);
     EXPECT_EQ(hero->_PlayerStatus, PlayerStatus::idle);
     EXPECT_TRUE(hero->anim->GetBool("Lantern"));
@@ -243,7 +243,7 @@ TEST(PlayerFacing, SetPositionAndFaceTargetTurnTheBody) {
     w.Spawn("Hero");
     PlayerController* hero = w.Hero();
     Transform& body = hero->Playerbody->transform();
-    w.world.Step();
+    w.Step();
     GameObject* spot = GameObject::Create("spot");
     spot->transform().SetPosition({3, 0, 0});
 
@@ -275,17 +275,17 @@ TEST(PlayerEnergy, RunningDrainsToExactlyTheCrossingFrame) {
     w.Spawn("Hero");
     PlayerController* hero = w.Hero();
     hero->PlayarBoundaries = {&right->transform(), &left->transform()};
-    w.world.Step();
+    w.Step();
     const float full = hero->EnergyTime;
 
     hero->RightMove();
-    w.world.StepSeconds(2);
+    w.StepSeconds(2);
     EXPECT_FLOAT_EQ(hero->CurrentEnergyTime, full);
 
     // A run held by the modal state drains nothing.
     hero->Run();
     w.data->isOnCanvas = true;
-    w.world.StepSeconds(0.5);
+    w.StepSeconds(0.5);
     EXPECT_FLOAT_EQ(hero->CurrentEnergyTime, full);
     w.data->isOnCanvas = false;
 
@@ -294,26 +294,26 @@ TEST(PlayerEnergy, RunningDrainsToExactlyTheCrossingFrame) {
     GameObject* panel = &GameObject::FindWithTag("CommonCanvas")->transform().GetChild(2)->GetChild(0)->gameObject();
     ASSERT_FALSE(panel->activeSelf()) << "the no-energy panel starts hidden";
     for (int frame = 1; frame < expectedFrames; ++frame) {
-        w.world.Step();
+        w.Step();
         ASSERT_EQ(hero->_PlayerStatus, PlayerStatus::run) << "frame " << frame;
     }
     EXPECT_GT(hero->CurrentEnergyTime, 0);
     EXPECT_TRUE(hero->zedidEnergySliderUI->gameObject().activeSelf());
     EXPECT_FALSE(panel->activeSelf());
-    w.world.Step();
+    w.Step();
     EXPECT_LE(hero->CurrentEnergyTime, 0);
     EXPECT_EQ(hero->_PlayerStatus, PlayerStatus::noEnergy);
     EXPECT_TRUE(panel->activeSelf());
     EXPECT_NE(GameObject::Find(PlayerController::kTiredSoundName), nullptr);
 
     // Exhausted, he regains at the no-energy rate and leaves the state only through Idle.
-    w.world.StepSeconds(1);
+    w.StepSeconds(1);
     EXPECT_NEAR(hero->CurrentEnergyTime, hero->EnergyBackSpeedInNoEnergy * 1.0f, 2 * dt);
     EXPECT_EQ(hero->_PlayerStatus, PlayerStatus::noEnergy);
     hero->Idle();
     EXPECT_EQ(hero->_PlayerStatus, PlayerStatus::idle);
     EXPECT_FALSE(panel->activeSelf());
-    w.world.Step();
+    w.Step();
     EXPECT_EQ(GameObject::Find(PlayerController::kTiredSoundName), nullptr);
 }
 
@@ -322,7 +322,7 @@ TEST(PlayerEnergy, GrabWhileExhaustedRefillsAndHidesThePanel) {
     w.Spawn("CommonCanvas");
     w.Spawn("Hero");
     PlayerController* hero = w.Hero();
-    w.world.Step();
+    w.Step();
     hero->CurrentEnergyTime = 0;
     hero->Idle();
     ASSERT_TRUE(hero->NoEnegryPanel->activeSelf());

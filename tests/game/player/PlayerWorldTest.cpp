@@ -58,7 +58,7 @@ TEST(PlayerBlocks, OneBlockPerLevelEndMadeOnceAndNeverMoved) {
     w.Spawn("Hero");
     PlayerController* hero = w.Hero();
     hero->PlayarBoundaries = {&right->transform(), &left->transform()};
-    w.world.Step();
+    w.Step();
 
     std::vector<GameObject*> blocks = Blocks();
     ASSERT_EQ(blocks.size(), 2u);
@@ -102,9 +102,9 @@ TEST(PlayerBlocks, LevelEndStopsAtItsHeightAndTheBlockStopsAtAnyOther) {
         w.Spawn("Hero");
         PlayerController* hero = w.Hero();
         hero->PlayarBoundaries = {&right->transform(), &left->transform()};
-        w.world.Step();
+        w.Step();
         hero->RightMove();
-        ASSERT_TRUE(w.world.RunUntil([&] { return hero->_PlayerStatus == PlayerStatus::idle; }, 5))
+        ASSERT_TRUE(w.RunUntil([&] { return hero->_PlayerStatus == PlayerStatus::idle; }, 5))
             << "at " << hero->transform().position().x << ", " << hero->transform().position().y;
         const float x = hero->transform().position().x;
         EXPECT_EQ(hero->blockRightMove, row.blockedByZone);
@@ -116,7 +116,7 @@ TEST(PlayerBlocks, LevelEndStopsAtItsHeightAndTheBlockStopsAtAnyOther) {
 
         // Walking on toward the end gets him no further than it.
         hero->RightMove();
-        w.world.StepSeconds(0.5);
+        w.StepSeconds(0.5);
         EXPECT_EQ(hero->_PlayerStatus, PlayerStatus::idle);
         if (row.blockedByZone) {
             EXPECT_FLOAT_EQ(hero->transform().position().x, x);
@@ -124,7 +124,7 @@ TEST(PlayerBlocks, LevelEndStopsAtItsHeightAndTheBlockStopsAtAnyOther) {
             EXPECT_LT(hero->transform().position().x, 3 - hero->playerBoundaryThresholdX + 0.05f);
         }
         hero->LeftMove();
-        w.world.StepSeconds(1);
+        w.StepSeconds(1);
         EXPECT_EQ(hero->_PlayerStatus, PlayerStatus::walk);
         EXPECT_FALSE(hero->blockRightMove);
     }
@@ -164,14 +164,14 @@ TEST(PlayerTap, TapTable) {
             target = prop->AddComponent<FakeInteraction>();
             target->interactionReady = row.ready;
         }
-        w.world.Step();
+        w.Step();
         w.data->isOnCanvas = row.modal;
         // The screen centre is the camera's position.
         w.input().FeedPointerDown({w->screenWidth() / 2.0f, w->screenHeight() / 2.0f});
-        w.world.Step();
+        w.Step();
         EXPECT_EQ(target ? target->interacted : 0, row.expected);
         w.input().FeedPointerUp({w->screenWidth() / 2.0f, w->screenHeight() / 2.0f});
-        w.world.Step();
+        w.Step();
         EXPECT_EQ(target ? target->interacted : 0, row.expected) << "a held or released pointer is no tap";
     }
 }

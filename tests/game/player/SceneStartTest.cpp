@@ -74,7 +74,7 @@ TEST(SceneStart, PlacementAndSnapDuringTheLoadHudBlocksAndEndsBeforeTheFirstFram
     w.data->steps[50] = true;
     w.data->RespawnPoint = 1;
     w.data->FaceRight = false;
-    w.LoadFixture("player-start");
+    w.LoadFixtureScene("player-start");
 
     PlayerController* hero = w.Hero();
     auto* camera = FindFirst<CameraController>();
@@ -87,7 +87,7 @@ TEST(SceneStart, PlacementAndSnapDuringTheLoadHudBlocksAndEndsBeforeTheFirstFram
     EXPECT_EQ(GameObject::Find(PlayerController::kBlockHolderName), nullptr);
     EXPECT_FALSE(ends->LeftEnd);
 
-    w.world.Step();
+    w.Step();
     GameObject* hud = GameObject::FindWithTag("CommonCanvas");
     ASSERT_NE(hud, nullptr);
     EXPECT_EQ(hud->name, SceneInitializer::kHudInstanceName);
@@ -185,14 +185,14 @@ TEST(SceneStart, RespawnPlacesTheCompanionWithoutAHeroAndLeavesAnArrivingRideToT
 
 TEST(SceneStart, OneSharedHudAcrossTwoLoads) {
     HeroWorld w;
-    w.world.LoadScene("Telecabin");
-    w.world.Step();
+    w.LoadScene("Telecabin");
+    w.Step();
     std::vector<GameObject*> huds = GameObject::FindAllWithTag("CommonCanvas");
     ASSERT_EQ(huds.size(), 1u);
     Ref<GameObject> first = huds[0];
 
     SceneManager::LoadScene("Telecabin");
-    w.world.Step(2);
+    w.Step(2);
     huds = GameObject::FindAllWithTag("CommonCanvas");
     ASSERT_EQ(huds.size(), 1u);
     EXPECT_EQ(huds[0], first.get());
@@ -200,7 +200,7 @@ TEST(SceneStart, OneSharedHudAcrossTwoLoads) {
     // The kept HUD's buttons drive the new scene's hero.
     PointerEventData press;
     GameObject::Find("CommonCanvas(Clone)/Movement Panel/Right Button")->GetComponent<game::MovementButtons>()->OnPointerDown(press);
-    w.world.Step();
+    w.Step();
     EXPECT_EQ(w.Hero()->_PlayerStatus, PlayerStatus::walk);
 }
 
@@ -209,16 +209,16 @@ TEST(SceneStart, OneSharedHudAcrossTwoLoads) {
 // load is refused, the scene stays, and each load asked for is logged.
 TEST(SceneStart, ReloadPressedTwiceAsksForOneLoad) {
     HeroWorld w;
-    w.LoadFixture("player-start");
-    w.world.Step();
+    w.LoadFixtureScene("player-start");
+    w.Step();
     auto* start = FindFirst<SceneInitializer>();
     start->ReloadCurrentScene();
-    w.world.StepSeconds(0.5);
+    w.StepSeconds(0.5);
     EXPECT_EQ(GameObject::Find(SceneInitializer::kHudInstanceName), nullptr) << "the shared HUD goes first";
     start->ReloadCurrentScene();
     start->BackToMainMenu();
-    w.world.StepSeconds(2);
-    EXPECT_EQ(CountNamedInWarnings(w.world, "no scene at build index -1"), 1);
+    w.StepSeconds(2);
+    EXPECT_EQ(CountNamedInWarnings(w, "no scene at build index -1"), 1);
     EXPECT_FALSE(w->sceneSystem().loadPending());
 }
 
@@ -231,18 +231,18 @@ TEST(SceneStart, MissingHudPathsAndLinksAreLoggedAndSkipped) {
     w.Spawn("Hero");
     PlayerController* hero = w.Hero();
     hero->PlayarBoundaries = {nullptr, nullptr};
-    w.world.Step();
-    EXPECT_TRUE(w.world.SawLog("no OK pop-up at child 3"));
-    EXPECT_TRUE(w.world.SawLog("level end 0 is missing"));
-    EXPECT_TRUE(w.world.SawLog("no energy bar"));
+    w.Step();
+    EXPECT_TRUE(w.SawLog("no OK pop-up at child 3"));
+    EXPECT_TRUE(w.SawLog("level end 0 is missing"));
+    EXPECT_TRUE(w.SawLog("no energy bar"));
 
     hero->CurrentEnergyTime = 0;
     hero->Idle();
     EXPECT_EQ(hero->_PlayerStatus, PlayerStatus::noEnergy);
-    EXPECT_TRUE(w.world.SawLog("no no-energy panel"));
+    EXPECT_TRUE(w.SawLog("no no-energy panel"));
     hero->KillZedidRetry();
-    EXPECT_TRUE(w.world.SawLog("GameOverPanelHolder"));
+    EXPECT_TRUE(w.SawLog("GameOverPanelHolder"));
     FindFirst<SceneInitializer>()->ShowPopUp("x");
-    w.world.Step();
-    EXPECT_TRUE(w.world.uncaughtErrors().empty());
+    w.Step();
+    EXPECT_TRUE(w.uncaughtErrors().empty());
 }

@@ -139,9 +139,7 @@ TEST(AudioManagerTest, ASecondManagerDestroysItselfAndTheFirstStaysAcrossLoads) 
 // The catalogue of the game's content: every entry authored, the two groups
 // in mixers that expose "volume".
 TEST(AudioDataTest, TheAuthoredCatalogueHasEveryClipAndBothMixerGroups) {
-    TestWorld::Options options;
-    options.content = TestWorld::ContentDir();
-    TestWorld world(options);
+    TestWorld world(TestWorld::ShippedContent());
     auto* data = world->assets().Load<game::AudioData>("resources/AudioData");
     ASSERT_TRUE(data->bgmMixer);
     ASSERT_TRUE(data->sfxMixer);

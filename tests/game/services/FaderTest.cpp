@@ -24,12 +24,6 @@ using testing_support::TestWorld;
 
 namespace {
 
-TestWorld::Options WithContent() {
-    TestWorld::Options options;
-    options.content = TestWorld::ContentDir();
-    return options;
-}
-
 class FaderTest : public ::testing::Test {
 protected:
     GameObject* Make(const char* prefab) { return Instantiate(*world->assets().Load<Prefab>(prefab)); }
@@ -42,7 +36,7 @@ protected:
     }
     static Image& FadeImage(GameObject& fader) { return *fader.transform().Find("Fade Image")->gameObject().GetComponent<Image>(); }
 
-    TestWorld world{WithContent()};
+    TestWorld world{TestWorld::ShippedContent()};
     std::vector<std::string> heard;
 };
 
@@ -99,7 +93,7 @@ TEST_F(FaderTest, TheSceneFaderFadesInWhenCreatedAndLeavesTheModalStateToAnArriv
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.elevatorArriving ? "elevator arriving" : "plain start");
-        TestWorld local{WithContent()};
+        TestWorld local{TestWorld::ShippedContent()};
         heard.clear();
         GameData& data = *GameData::GetInstance();
         data.elevator.hasElevatorLoadLevel = c.elevatorArriving;

@@ -145,9 +145,7 @@ TEST(NotificationStartTest, WithoutTheAssetTheServiceComesOnlyOnDemandAndRefuses
 
 // The game's own asset and templates keep the dialog contract.
 TEST(NotificationContentTest, TheAuthoredAssetGivesBothTemplatesAndTheirParts) {
-    TestWorld::Options options;
-    options.content = TestWorld::ContentDir();
-    TestWorld world(options);
+    TestWorld world(TestWorld::ShippedContent());
     world.Step();
     ASSERT_NE(GameObject::Find("NotificationManager"), nullptr);  // made by the start-up hook
     NotificationManager* service = NotificationManager::Instance();
