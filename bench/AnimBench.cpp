@@ -4,7 +4,7 @@
 
 #include <nlohmann/json.hpp>
 
-#include "engine/anim/AnimationModule.h"
+#include "engine/anim/AnimationSetup.h"
 #include "engine/anim/Animator.h"
 #include "engine/anim/StateHook.h"
 #include "engine/assets/AssetDatabase.h"

@@ -10,6 +10,7 @@
 #include "engine/core/World.h"
 #include "engine/physics/Body2D.h"
 #include "engine/physics/BoxCollider.h"
+#include "engine/input/InputSetup.h"
 #include "engine/physics/PhysicsSetup.h"
 
 using namespace engine;
@@ -33,8 +34,10 @@ public:
 void BM_PhysicsStep(benchmark::State& state) {
     Log::SetLevel(LogLevel::Warning);
     World world;
-    RegisterInputAndPhysicsTypes(world.registry());
-    InstallInputAndPhysics(world, {});
+    RegisterInputTypes(world.registry());
+    RegisterPhysicsTypes(world.registry());
+    InstallInput(world, {});
+    InstallPhysics(world);
     for (int row = 0; row < 10; ++row)
         for (int column = 0; column < 15; ++column) {
             GameObject* zone = world.CreateGameObject("Zone");

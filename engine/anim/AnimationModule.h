@@ -8,7 +8,6 @@ namespace engine {
 
 class Animator;
 class IkSolver2D;
-class Registry;
 class TimelinePlayer;
 
 // Frame step 8: every enabled animator on an active object advances, in
@@ -26,12 +25,5 @@ private:
     std::vector<IkSolver2D*> solvers_;
     std::vector<TimelinePlayer*> timelines_;
 };
-
-// Registers the animation types: Animator, StateHook, IkSolver2D,
-// TimelinePlayer and the asset types.
-void RegisterAnimationTypes(Registry& registry);
-// Adds the animation module and the loaders of `*.controller.json`,
-// `*.clip.json` and `*.timeline.json`.
-void InstallAnimation(World& world);
 
 }  // namespace engine

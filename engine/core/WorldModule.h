@@ -7,7 +7,8 @@ class Scene;
 
 // A subsystem plugged into the frame loop (input, physics, animation, audio,
 // rendering, UI events). The world calls each phase on every module in the
-// order the modules were added; the standard order is set up in one place.
+// order the modules were added; the standard order is the module table of
+// engine/setup/EngineSetup.cpp.
 class WorldModule {
 public:
     virtual ~WorldModule() = default;
@@ -23,7 +24,8 @@ public:
     virtual void OnAnimate(World&) {}
     // Step 10: drawing.
     virtual void OnRender(World&) {}
-    // After step 12: audio play heads, device upkeep.
+    // After step 12, the last call of a frame. No standard module uses it
+    // (audio advances its play heads in OnInput, at the start of a frame).
     virtual void OnFrameEnd(World&) {}
     // Before the objects of a scene are unloaded (their components still exist).
     virtual void OnSceneUnloading(World&, Scene&) {}

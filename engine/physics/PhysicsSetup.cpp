@@ -1,10 +1,6 @@
 #include "engine/physics/PhysicsSetup.h"
 
-#include "engine/core/GameObject.h"
-#include "engine/core/Transform.h"
 #include "engine/core/World.h"
-#include "engine/input/EventSystem.h"
-#include "engine/input/InputModule.h"
 #include "engine/physics/Body2D.h"
 #include "engine/physics/BoxCollider.h"
 #include "engine/physics/CapsuleCollider.h"
@@ -14,7 +10,6 @@
 #include "engine/physics/PolygonCollider.h"
 #include "engine/reflect/LoadContext.h"
 #include "engine/reflect/Registry.h"
-#include "engine/render/Camera.h"
 
 namespace engine {
 namespace {
@@ -41,8 +36,7 @@ std::string Points(const std::vector<Vector2>& p) { return PolygonCollider::Poin
 
 }  // namespace
 
-void RegisterInputAndPhysicsTypes(Registry& r) {
-    RegisterKeyEnum(r);
+void RegisterPhysicsTypes(Registry& r) {
     r.Enum<BodyConstraints>("BodyConstraints", {{"None", BodyConstraints::None},
                                                 {"FreezePositionX", BodyConstraints::FreezePositionX},
                                                 {"FreezePositionY", BodyConstraints::FreezePositionY},
@@ -62,16 +56,6 @@ void RegisterInputAndPhysicsTypes(Registry& r) {
     r.Add<PhysicsPointerRaycaster>("PhysicsPointerRaycaster");
 }
 
-void InstallInputAndPhysics(World& world, const std::filesystem::path& scriptedInputFile) {
-    InputModule& input = world.AddModule<InputModule>(scriptedInputFile);
-    world.AddModule<EventSystem>();
-    world.AddModule<PhysicsWorld>(world);
-    // A scripted tap on a world object lands where the main camera shows it.
-    input.scriptedHooks().worldScreenPoint = [](const GameObject& object) -> std::optional<Vector2> {
-        Camera* camera = Camera::Main();
-        if (!camera) return std::nullopt;
-        return Vector2(camera->WorldToScreenPoint(object.transform().position()));
-    };
-}
+void InstallPhysics(World& world) { world.AddModule<PhysicsWorld>(world); }
 
 }  // namespace engine

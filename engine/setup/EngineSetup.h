@@ -21,10 +21,12 @@ struct EngineConfig {
     std::string windowTitle = "Zedid";
 };
 
-// Registers the types of every engine module beyond the core.
+// Registers the types of every engine module beyond the core and the
+// assets (which the world registers itself), in the order of the module
+// table in EngineSetup.cpp.
 void RegisterEngineTypes(Registry& registry);
-// Adds every engine module to the world in frame-order sequence: input,
-// pointer events, physics, animation, audio, rendering.
+// Registers the modules' types and adds every module to the world in the
+// order of that table, which is each module's place in every frame phase.
 void InstallStandardModules(World& world, const EngineConfig& config);
 
 }  // namespace engine

@@ -1,16 +1,12 @@
 #include "engine/ui/UiSetup.h"
 
 #include "engine/assets/AssetDatabase.h"
-#include "engine/core/Log.h"
 #include "engine/core/World.h"
 #include "engine/input/InputModule.h"
 #include "engine/physics/PhysicsWorld.h"
 #include "engine/reflect/Registry.h"
 #include "engine/render/LabelPainter.h"
 #include "engine/render/RenderModule.h"
-#include "engine/render/RenderTypes.h"
-#include "engine/render/Sprite.h"
-#include "engine/setup/EngineSetup.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/Canvas.h"
 #include "engine/ui/CanvasGroup.h"
@@ -32,8 +28,7 @@
 
 namespace engine {
 
-void RegisterRenderAndUiTypes(Registry& r) {
-    RegisterRenderTypes(r);
+void RegisterUiTypes(Registry& r) {
     r.Add<RectTransform>("RectTransform");
     r.Enum<CanvasRenderMode>("CanvasRenderMode", {{"ScreenSpaceOverlay", CanvasRenderMode::ScreenSpaceOverlay},
                                                   {"ScreenSpaceCamera", CanvasRenderMode::ScreenSpaceCamera}});
@@ -107,39 +102,24 @@ void RegisterRenderAndUiTypes(Registry& r) {
     r.Add<EventTrigger>("EventTrigger");
 }
 
-void InstallRenderAndUi(World& world, const EngineConfig& config) {
-    RegisterSpriteLoaders(world.assets());
+void InstallUi(World& world) {
     RegisterFontLoader(world.assets());
     World* w = &world;
     world.Local<LabelPainter>().paint = [w](Texture& target, const std::string& label, const Color& color) {
         PaintPlaceholderLabel(*w, target, label, color);
     };
-    RenderSettings settings;
-    settings.backend = !config.render ? RenderBackendKind::None
-                       : config.headless ? RenderBackendKind::Offscreen
-                                         : RenderBackendKind::Window;
-    settings.windowTitle = config.windowTitle;
-    settings.screenshotFile = config.screenshotFile;
     UiModule& ui = world.AddModule<UiModule>(world);
-    RenderModule& render = world.AddModule<RenderModule>(world, settings);
-    render.AddLayer(&ui);
-
+    if (auto* render = world.Module<RenderModule>()) render->AddLayer(&ui);
     // Colliders under a canvas live in its pixel space.
     if (auto* physics = world.Module<PhysicsWorld>()) physics->SetCanvasSpaceTest(&UiModule::IsUnderCanvas);
-    // Scripted input taps UI elements by name and asks for screenshots.
+    // Scripted input taps UI elements by name.
     if (auto* input = world.Module<InputModule>()) {
         UiModule* uiModule = &ui;
-        RenderModule* renderModule = &render;
         input->scriptedHooks().uiScreenRect = [uiModule](const GameObject& object) -> std::optional<ScreenRect> {
             uiModule->EnsureLayout();
             Rect r;
             if (!uiModule->ScreenRectOf(object, r)) return std::nullopt;
             return ScreenRect{r.min(), r.max()};
-        };
-        input->scriptedHooks().screenshot = [renderModule](const std::filesystem::path& file) {
-            std::string error;
-            if (!renderModule->SaveScreenshot(file, &error))
-                Log::Error("screenshot ", file.string(), " failed: ", error);
         };
     }
 }

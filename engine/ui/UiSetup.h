@@ -4,15 +4,15 @@ namespace engine {
 
 class World;
 class Registry;
-struct EngineConfig;
 
-// Registers the render and UI modules' types (components, assets, records, enums).
-void RegisterRenderAndUiTypes(Registry& registry);
+// Registers the UI module's types (components, assets, records, enums).
+void RegisterUiTypes(Registry& registry);
 
-// Adds the sprite and font loaders, the UI module and then the render
-// module, with the back end the configuration asks for: none when it asks
-// for no rendering, offscreen when headless, else a window (offscreen when
-// no window can open).
-void InstallRenderAndUi(World& world, const EngineConfig& config);
+// Adds the font loader and the UI module, and makes the UI known to the
+// modules installed before it: the render module draws it as a layer and
+// paints placeholder labels with its text, the physics keeps colliders under
+// a canvas in the canvas's pixel space, and scripted input taps UI elements
+// by name.
+void InstallUi(World& world);
 
 }  // namespace engine

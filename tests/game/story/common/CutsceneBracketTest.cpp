@@ -126,8 +126,10 @@ TEST(CutsceneBracket, ARoutineThatHoldsOneGivesEverythingBackHoweverItEnds) {
         c.cut(w, *scene, h);
         EXPECT_FALSE(GameData::GetInstance()->isOnCanvas);
         EXPECT_EQ(w.heard, (std::vector<std::string>{"modal on", "hud off", "modal off", "hud on"}));
-        if (PlayerController* hero = FindFirst<PlayerController>()) EXPECT_TRUE(hero->enabled());
-        if (CameraController* camera = FindFirst<CameraController>()) EXPECT_FALSE(camera->Disable);
+        PlayerController* hero = FindFirst<PlayerController>();
+        CameraController* camera = FindFirst<CameraController>();
+        EXPECT_TRUE(!hero || hero->enabled());
+        EXPECT_TRUE(!camera || !camera->Disable);
     }
 }
 

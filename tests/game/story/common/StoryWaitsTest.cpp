@@ -121,7 +121,7 @@ TEST(StoryWaits, ADialogueOrAStepSequenceIsWaitedForUntilItsFlagAndGivenUpOnceGo
         w.script->StartRoutine(
             w.script->Await(c.dialogue ? game::WaitForDialogue(target) : game::WaitForSequence(target), &out));
         w.StepSeconds(1);
-        if (c.then != Then::IsNoSuchPanel) EXPECT_EQ(out.reached, -1);
+        EXPECT_EQ(out.reached, c.then == Then::IsNoSuchPanel ? 0 : -1);
         if (c.then == Then::Finishes) {
             if (c.dialogue) static_cast<FakeDialogue*>(target)->hasDialogueFinished = true;
             else static_cast<FakeSequence*>(target)->finished = true;
@@ -129,8 +129,11 @@ TEST(StoryWaits, ADialogueOrAStepSequenceIsWaitedForUntilItsFlagAndGivenUpOnceGo
         if (c.then == Then::IsDestroyed) Destroy(panel);
         w.Step(2);
         EXPECT_EQ(out.reached, c.reached);
-        if (c.warning) EXPECT_EQ(w.CountLog(c.warning), 1);
-        else EXPECT_TRUE(w.warnings().empty());
+        if (c.warning) {
+            EXPECT_EQ(w.CountLog(c.warning), 1);
+        } else {
+            EXPECT_TRUE(w.warnings().empty());
+        }
     }
 }
 

@@ -1,16 +1,20 @@
-#include "engine/render/RenderTypes.h"
+#include "engine/render/RenderSetup.h"
 
+#include "engine/core/World.h"
 #include "engine/reflect/Registry.h"
+#include "engine/render/Camera.h"
 #include "engine/render/Light2D.h"
 #include "engine/render/LineRenderer.h"
 #include "engine/render/Material.h"
 #include "engine/render/PostProcessVolume.h"
+#include "engine/render/RenderModule.h"
 #include "engine/render/Sprite.h"
 #include "engine/render/SpriteRenderer.h"
 
 namespace engine {
 
 void RegisterRenderTypes(Registry& r) {
+    r.Add<Camera>("Camera");
     r.Add<Sprite>("Sprite");
     r.Add<MaterialFloat>("MaterialFloat");
     r.Add<Material>("Material");
@@ -22,6 +26,11 @@ void RegisterRenderTypes(Registry& r) {
     r.Add<LiftGammaGain>("LiftGammaGain");
     r.Add<VolumeProfile>("VolumeProfile");
     r.Add<PostProcessVolume>("PostProcessVolume");
+}
+
+void InstallRender(World& world, const RenderSettings& settings) {
+    RegisterSpriteLoaders(world.assets());
+    world.AddModule<RenderModule>(world, settings);
 }
 
 }  // namespace engine
