@@ -133,36 +133,19 @@ void PlayerController::UpdateStatusBools() {
 
 // ---- Movement ----
 
-void PlayerController::RightMove() {
+void PlayerController::Move(Direction direction) {
     if (isOnEvent || ModalStateRaised() || _PlayerStatus == PlayerStatus::noEnergy) return;
-    if (blockRightMove) {
+    if (direction == Direction::Right ? blockRightMove : blockLeftMove) {
         StopWalk();
         Idle();
     } else {
-        RightMovePure();
+        MovePure(direction);
     }
 }
 
-void PlayerController::LeftMove() {
-    if (isOnEvent || ModalStateRaised() || _PlayerStatus == PlayerStatus::noEnergy) return;
-    if (blockLeftMove) {
-        StopWalk();
-        Idle();
-    } else {
-        LeftMovePure();
-    }
-}
-
-void PlayerController::RightMovePure() {
-    HorizontalMove = 1;
-    TurnBody(true);
-    _PlayerStatus = PlayerStatus::walk;
-    isMoving = true;
-}
-
-void PlayerController::LeftMovePure() {
-    HorizontalMove = -1;
-    TurnBody(false);
+void PlayerController::MovePure(Direction direction) {
+    HorizontalMove = static_cast<int>(direction);
+    TurnBody(direction == Direction::Right);
     _PlayerStatus = PlayerStatus::walk;
     isMoving = true;
 }
@@ -389,7 +372,7 @@ void PlayerController::FinishPlayNoEnergySFX() {
 
 // ---- Combat hooks ----
 
-void PlayerController::Grab() {
+void PlayerController::BeginGrab() {
     if (_PlayerStatus == PlayerStatus::noEnergy) {
         CurrentEnergyTime = EnergyTime;
         if (engine::GameObject* panel = NoEnegryPanel.get()) panel->SetActive(false);
@@ -398,21 +381,18 @@ void PlayerController::Grab() {
     _PlayerStatus = PlayerStatus::grab;
     PlayerStopFull();
     SetAnimBool("Boss Fight", true);
+}
+
+void PlayerController::Grab() {
+    BeginGrab();
     SetAnimBool("Grab", true);
     if (engine::Animator* a = anim.get()) a->ResetTrigger("Shoot");
     ByNameCalls::Call(SoundsComponent(), PendingCalls::PlayerSoundsController::PlayGrab);
 }
 
 void PlayerController::Grab2(engine::Vector3) {
-    if (_PlayerStatus == PlayerStatus::noEnergy) {
-        CurrentEnergyTime = EnergyTime;
-        if (engine::GameObject* panel = NoEnegryPanel.get()) panel->SetActive(false);
-        PlayerEnergy::HideBar(*this);
-    }
-    _PlayerStatus = PlayerStatus::grab;
-    PlayerStopFull();
+    BeginGrab();
     if (auto* body = gameObject().GetComponent<engine::Body2D>()) body->isKinematic = true;
-    SetAnimBool("Boss Fight", true);
     SetAnimBool("Grab2", true);
 }
 

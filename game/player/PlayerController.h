@@ -145,13 +145,17 @@ public:
 
     // ---- Movement ----
 
-    // Walk right / left: refused while locked, in the modal state or
-    // exhausted; a blocked side stops him instead.
-    void RightMove();
-    void LeftMove();
-    // Walk right / left with no checks: facing, body and status walk.
-    void RightMovePure();
-    void LeftMovePure();
+    // A walk direction; its value is HorizontalMove's.
+    enum class Direction { Left = -1, Right = 1 };
+    // Walk that way: refused while locked, in the modal state or exhausted;
+    // a blocked side stops him instead.
+    void Move(Direction direction);
+    void RightMove() { Move(Direction::Right); }
+    void LeftMove() { Move(Direction::Left); }
+    // Walk that way with no checks: facing, body and status walk.
+    void MovePure(Direction direction);
+    void RightMovePure() { MovePure(Direction::Right); }
+    void LeftMovePure() { MovePure(Direction::Left); }
     // From status walk, neither crouched nor injured: status run.
     void Run();
     // Back to walking while a walk is asked for, else Idle; nothing while exhausted.
@@ -209,6 +213,10 @@ public:
 
     // ---- Combat hooks ----
 
+    // Both grabs take an exhausted hero's panel away and give his energy
+    // back, set status grab with the walk bools down and raise "Boss Fight".
+    // Grab then raises "Grab" and plays the grab sound; Grab2 makes his
+    // body kinematic and raises "Grab2".
     void Grab();
     // `position` is not used; kept for the callers' form.
     void Grab2(engine::Vector3 position);
@@ -253,7 +261,8 @@ private:
     // Writes `scales` with x signed by the facing to the body.
     void TurnBody(bool right);
     void ApplyBodyScale();
-    void ShowNoEnergyPanel(bool show);
+    // What both grabs do first.
+    void BeginGrab();
     engine::GameObject* FindNoEnergyPanel();
     engine::Routine LanternRoutine();
     engine::Component* SoundsComponent() const;

@@ -8,6 +8,7 @@
 #include "engine/anim/Animator.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Transform.h"
+#include "engine/physics/Body2D.h"
 #include "engine/ui/Slider.h"
 #include "game/core/GameData.h"
 #include "game/player/PlayerController.h"
@@ -158,6 +159,12 @@ TEST(PlayerStatusMachine, TransitionTable) {
              h.Run();
          },
          [](PlayerController& h) { h.Grab(); }, PlayerStatus::grab},
+        {"exhausted, grab", [](PlayerController& h, game::GameData&) { h.NoEnergyNow(); },
+         [](PlayerController& h) { h.Grab(); }, PlayerStatus::grab},
+        {"exhausted, grab from above", [](PlayerController& h, game::GameData&) { h.NoEnergyNow(); },
+         [](PlayerController& h) { h.Grab2({}); }, PlayerStatus::grab},
+        {"left blocked, walk left", [](PlayerController& h, game::GameData&) { h.blockLeftMove = true; },
+         [](PlayerController& h) { h.LeftMove(); }, PlayerStatus::idle},
         {"idle, aim", {}, [](PlayerController& h) { h.Aim(); }, PlayerStatus::aim},
     };
     for (const Row& row : rows) {
@@ -168,6 +175,21 @@ TEST(PlayerStatusMachine, TransitionTable) {
         if (row.setUp) row.setUp(*hero, *w.data);
         row.request(*hero);
         EXPECT_EQ(hero->_PlayerStatus, row.expected);
+    }
+}
+
+TEST(PlayerStatusMachine, BothGrabsGiveAnExhaustedHeroHisEnergyBackAndOnlyTheSecondHoldsHisBody) {
+    for (bool second : {false, true}) {
+        SCOPED_TRACE(second ? "Grab2" : "Grab");
+        HeroWorld w;
+        PlayerController* hero = BareHero(2, 4, 0.5f);
+        auto* body = hero->gameObject().AddComponent<engine::Body2D>();
+        w.Step();
+        hero->CurrentEnergyTime = 0;
+        hero->NoEnergyNow();
+        second ? hero->Grab2({}) : hero->Grab();
+        EXPECT_FLOAT_EQ(hero->CurrentEnergyTime, hero->EnergyTime);
+        EXPECT_EQ(body->isKinematic, second);
     }
 }
 
