@@ -4,6 +4,7 @@
 #include <cmath>
 
 #include "engine/reflect/ByName.h"
+#include "engine/assets/AssetDatabase.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Log.h"
 #include "engine/core/World.h"
@@ -270,7 +271,7 @@ void Animator::ShowPlaceholder(int state) {
         const FieldInfo* field = nullptr;
         const TypeInfo* owner = nullptr;
         if (Component* c = ByName::FindField(gameObject(), "", "sprite", &field, &owner))
-            ByName::SetAssetField(*c, *field, *owner, s.sprite);
+            World::Current()->assets().SetAssetField(*c, *field, *owner, s.sprite);
         else
             WarnOnce("sprite", "state sprites need a component with a \"sprite\" field on the object");
     }

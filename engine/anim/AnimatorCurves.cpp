@@ -2,9 +2,11 @@
 
 #include "engine/anim/AnimatorController.h"
 #include "engine/reflect/ByName.h"
+#include "engine/assets/AssetDatabase.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Transform.h"
 #include "engine/core/World.h"
+#include "engine/reflect/Registry.h"
 
 namespace engine {
 namespace {
@@ -125,7 +127,7 @@ void AnimatorCurves::Write(World& world, const Binding& b, const Color& v) {
             const std::string*& last = slotAsset_[static_cast<std::size_t>(b.slot)];
             if (last && *last == link) break;
             last = &link;
-            ByName::SetAssetField(*static_cast<Component*>(o), *b.field, *b.owner, link);
+            World::Current()->assets().SetAssetField(*static_cast<Component*>(o), *b.field, *b.owner, link);
             break;
         }
     }

@@ -57,7 +57,7 @@ Asset* AuthoredJson::AssetLink(const nlohmann::json& j, LoadContext& ctx, const 
     if (!j.is_string() || j.get<std::string>().size() < 2 || j.get<std::string>()[0] != '@')
         ctx.Fail(path, "expected an asset link \"@path\"");
     if (!ctx.assets) ctx.Fail(path, "assets cannot be linked here");
-    return ctx.assets->Load(j.get<std::string>().substr(1), ctx.file, path);
+    return static_cast<Asset*>(ctx.assets->LoadLinked(j.get<std::string>().substr(1), ctx.file, path));
 }
 
 }  // namespace engine

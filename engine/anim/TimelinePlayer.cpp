@@ -4,6 +4,7 @@
 
 #include "engine/anim/Animator.h"
 #include "engine/reflect/ByName.h"
+#include "engine/assets/AssetDatabase.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Log.h"
 #include "engine/core/World.h"
@@ -123,7 +124,7 @@ void TimelinePlayer::Perform(const TimelineTrack& track, int trackIndex, const T
                 WarnOnce("audio:" + track.name, "track \"" + track.name + "\" finds no AudioSource with a clip on " + o->name);
                 return;
             }
-            if (ByName::SetAssetField(*source, *field, *owner, cue.name) &&
+            if (World::Current()->assets().SetAssetField(*source, *field, *owner, cue.name) &&
                 !World::Current()->registry().Invoke(*source, "Play", Variant{}))
                 WarnOnce("play:" + track.name, "the AudioSource on " + o->name + " has no Play method");
             break;

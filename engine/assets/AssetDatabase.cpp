@@ -5,6 +5,8 @@
 #include "engine/assets/ClassKey.h"
 #include "engine/assets/Prefab.h"
 #include "engine/core/AtomicFile.h"
+#include "engine/core/Component.h"
+#include "engine/core/GameObject.h"
 #include "engine/core/Log.h"
 #include "engine/core/World.h"
 #include "engine/reflect/LoadContext.h"
@@ -228,6 +230,22 @@ int AssetDatabase::BuildIndexOf(std::string_view sceneName) const {
     for (std::size_t i = 0; i < buildScenes_.size(); ++i)
         if (buildScenes_[i] == sceneName) return static_cast<int>(i);
     return -1;
+}
+
+bool AssetDatabase::SetAssetField(Component& component, const FieldInfo& field, const TypeInfo& owner,
+                                  const std::string& link) {
+    LoadContext ctx;
+    ctx.file = link;
+    ctx.registry = &world_.registry();
+    ctx.assets = this;
+    try {
+        field.read(owner.Self(component), nlohmann::json(link), ctx, "/" + field.name);
+        return true;
+    } catch (const std::exception& e) {
+        Log::Warning("cannot set ", component.gameObject().name, "/", component.typeName(), ".", field.name, " to ",
+                     link, ": ", e.what());
+        return false;
+    }
 }
 
 }  // namespace engine

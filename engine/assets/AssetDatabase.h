@@ -11,16 +11,20 @@
 #include <nlohmann/json.hpp>
 
 #include "engine/assets/Asset.h"
+#include "engine/reflect/AssetSource.h"
 #include "engine/reflect/LoadContext.h"
 
 namespace engine {
 
+class Component;
 class World;
+class TypeInfo;
+struct FieldInfo;
 
 // Authored data under the content folder, loaded on first use and kept for
 // the life of the world. Paths are content-relative and have no extension
 // ("prefabs/CommonCanvas"); a loader per file suffix makes the asset.
-class AssetDatabase {
+class AssetDatabase : public AssetSource {
 public:
     using Loader = std::function<std::unique_ptr<Asset>(const std::filesystem::path& file, AssetDatabase&)>;
 
@@ -49,6 +53,17 @@ public:
     Asset* LoadInline(const nlohmann::json& j, LoadContext& ctx, const std::string& path);
     // Adds an asset made in code under a path (tests, generated placeholders).
     Asset* Adopt(std::string path, std::unique_ptr<Asset> asset);
+    // The same two, for the asset links of authored data.
+    Object* LoadLinked(std::string_view path, const std::string& fromFile, const std::string& fromPath) override {
+        return Load(path, fromFile, fromPath);
+    }
+    Object* LoadInlineLinked(const nlohmann::json& j, LoadContext& ctx, const std::string& path) override {
+        return LoadInline(j, ctx, path);
+    }
+    // Points an asset-link field of `component` (declared by `owner`) at the
+    // asset "@path" `link` names, through the field's own reader; false,
+    // with a warning, when there is no such asset or it does not fit.
+    bool SetAssetField(Component& component, const FieldInfo& field, const TypeInfo& owner, const std::string& link);
 
     // Declares an asset the game loads by name and cannot do without
     // ("resources/GameData"); the check at start (CheckContent) fails when

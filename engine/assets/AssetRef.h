@@ -12,6 +12,8 @@ namespace engine {
 template <class T>
 class AssetRef {
 public:
+    using AssetType = T;
+
     AssetRef() = default;
     AssetRef(std::nullptr_t) {}
     AssetRef(T* asset) : asset_(asset) {}

@@ -45,15 +45,12 @@ Component* GameObject::AttachComponent(std::unique_ptr<Component> component) {
 }
 
 Component* GameObject::AddComponent(std::string_view typeName) {
-    World& world = *World::Current();
-    const TypeInfo* type = world.registry().Find(typeName);
-    if (!type || !type->isComponent || !type->create) {
+    std::unique_ptr<Component> made = detail::CreateRegisteredComponent(*World::Current(), typeName);
+    if (!made) {
         Log::Warning("AddComponent: no component type named ", typeName);
         return nullptr;
     }
-    std::unique_ptr<Object> made = type->create();
-    world.registry().AssignType(*made, *type);
-    return AttachComponent(std::unique_ptr<Component>(static_cast<Component*>(made.release())));
+    return AttachComponent(std::move(made));
 }
 
 void GameObject::CollectInChildren(std::vector<const GameObject*>& out, bool includeInactive) const {

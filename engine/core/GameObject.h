@@ -3,6 +3,7 @@
 #include <memory>
 #include <string>
 #include <string_view>
+#include <typeindex>
 #include <vector>
 
 #include "engine/core/Object.h"
@@ -91,9 +92,41 @@ private:
 }  // namespace engine
 
 #include "engine/core/World.h"
-#include "engine/reflect/Registry.h"
 
 namespace engine {
+
+namespace detail {
+// What the type registry needs to know of a component type added by its C++
+// type: it registers one that nothing registered yet, on first use (test
+// components), as a type without fields or methods under the nearest
+// registered type its instances are. The registry sits above the core, so
+// the core hands it this instead of including it.
+struct ComponentTypeSeed {
+    std::type_index type = typeid(void);
+    std::unique_ptr<Object> (*create)() = nullptr;
+    void* (*upcast)(Object*) = nullptr;
+    bool (*isInstance)(const Object*) = nullptr;
+    // The type has a Describe: registering it is the type list's job, not a first use's.
+    bool described = false;
+
+    template <class T> static ComponentTypeSeed Of() {
+        ComponentTypeSeed s;
+        s.type = typeid(T);
+        s.create = [] { return std::unique_ptr<Object>(std::make_unique<T>()); };
+        s.upcast = [](Object* o) -> void* { return static_cast<T*>(o); };
+        s.isInstance = [](const Object* o) { return dynamic_cast<const T*>(o) != nullptr; };
+        s.described = requires(TypeBuilder<T>& b) { T::Describe(b); };
+        return s;
+    }
+};
+// Gives `component` its registered type, registering it first as above;
+// throws std::logic_error for a described type that was never registered.
+// Defined by the registry.
+void AssignComponentType(World& world, Component& component, const ComponentTypeSeed& seed);
+// A new component of the registered component type `typeName`, with its
+// type assigned; null when there is no such component type. Defined by the registry.
+std::unique_ptr<Component> CreateRegisteredComponent(World& world, std::string_view typeName);
+}  // namespace detail
 
 template <class T> T* GameObject::GetComponentInChildren(bool includeInactive) const {
     std::vector<const GameObject*> objects;
@@ -119,9 +152,9 @@ template <class T> T* GameObject::GetComponentInParent() const {
 }
 
 template <class T> T* GameObject::AddComponent() {
-    Registry& registry = World::Current()->registry();
+    static const detail::ComponentTypeSeed seed = detail::ComponentTypeSeed::Of<T>();
     auto component = std::make_unique<T>();
-    registry.AssignType(*component, registry.Ensure<T>(*component));
+    detail::AssignComponentType(*World::Current(), *component, seed);
     return static_cast<T*>(AttachComponent(std::move(component)));
 }
 

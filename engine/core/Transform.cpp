@@ -6,11 +6,8 @@
 #include "engine/core/Lifecycle.h"
 #include "engine/core/Scene.h"
 #include "engine/core/World.h"
-#include "engine/reflect/TypeBuilder.h"
 
 namespace engine {
-
-void Transform::Describe(TypeBuilder<Transform>& t) { t.Base<Component>(); }
 
 void Transform::SetLocalPosition(const Vector3& p) { localPosition_ = p; }
 void Transform::SetLocalRotation(const Quaternion& q) { localRotation_ = q.normalized(); }

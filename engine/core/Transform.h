@@ -64,6 +64,8 @@ public:
     void SetAsLastSibling();
     bool IsChildOf(const Transform& other) const;
 
+    // Defined with the other core types' descriptions in
+    // engine/reflect/CoreTypes.cpp: reflection is a layer above the core.
     static void Describe(TypeBuilder<Transform>& t);
 
 protected:

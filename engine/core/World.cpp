@@ -4,15 +4,18 @@
 #include <unordered_set>
 
 
+// The world owns a part of every layer (the registry, the assets, the scene
+// system, the routines): this file is the one of the core that includes
+// the layers above it, to make and end them.
 #include "engine/assets/AssetDatabase.h"
 #include "engine/assets/AssetTypes.h"
 #include "engine/assets/SceneSystem.h"
 #include "engine/core/Component.h"
-#include "engine/core/CoreTypes.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Lifecycle.h"
 #include "engine/core/Log.h"
 #include "engine/core/Transform.h"
+#include "engine/reflect/CoreTypes.h"
 #include "engine/reflect/Registry.h"
 #include "engine/task/RoutineScheduler.h"
 

@@ -1,11 +1,9 @@
 #include "engine/reflect/ByName.h"
 
-#include "engine/assets/AssetDatabase.h"
 #include "engine/core/Component.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Log.h"
 #include "engine/core/World.h"
-#include "engine/reflect/LoadContext.h"
 #include "engine/reflect/Registry.h"
 
 namespace engine {
@@ -47,24 +45,6 @@ Component* ByName::FindComponent(GameObject& object, std::string_view typeName) 
     for (Component* c : object.components())
         if (c->type() && c->type()->IsA(typeName)) return c;
     return nullptr;
-}
-
-bool ByName::SetAssetField(Component& component, const FieldInfo& field, const TypeInfo& owner,
-                           const std::string& link) {
-    World* world = World::Current();
-    if (!world) return false;
-    LoadContext ctx;
-    ctx.file = link;
-    ctx.registry = &world->registry();
-    ctx.assets = &world->assets();
-    try {
-        field.read(owner.Self(component), nlohmann::json(link), ctx, "/" + field.name);
-        return true;
-    } catch (const std::exception& e) {
-        Log::Warning("cannot set ", component.gameObject().name, "/", component.typeName(), ".", field.name, " to ",
-                     link, ": ", e.what());
-        return false;
-    }
 }
 
 }  // namespace engine

@@ -14,7 +14,8 @@ struct FieldInfo;
 
 // Reaching components through the registry by type, field and method
 // names, so that animation can drive sprites, sounds and game components
-// without knowing their headers.
+// without knowing their headers. Setting an asset-link field by an asset's
+// path is the asset database's (AssetDatabase::SetAssetField).
 class ByName {
 public:
     // Calls `method` on every component of `object` that has a method of
@@ -28,11 +29,6 @@ public:
                                 const FieldInfo** info, const TypeInfo** owner);
     // The first component of `object` whose type is or derives from `typeName`.
     static Component* FindComponent(GameObject& object, std::string_view typeName);
-    // Sets an asset-link field (a sprite, a clip) to the asset "@path" names
-    // through the field's own reader; false, with a warning, when the asset
-    // does not fit the field.
-    static bool SetAssetField(Component& component, const FieldInfo& field, const TypeInfo& owner,
-                              const std::string& link);
 };
 
 }  // namespace engine

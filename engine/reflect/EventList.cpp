@@ -1,6 +1,5 @@
 #include "engine/reflect/EventList.h"
 
-#include "engine/assets/AssetDatabase.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Log.h"
 #include "engine/core/World.h"

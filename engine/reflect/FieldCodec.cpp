@@ -4,7 +4,6 @@
 #include <cstdint>
 #include <limits>
 
-#include "engine/assets/AssetDatabase.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/World.h"
 #include "engine/reflect/Registry.h"
@@ -35,9 +34,9 @@ Object* LoadAssetLink(const nlohmann::json& j, LoadContext& ctx, const std::stri
     if (j.is_string()) {
         const std::string text = j.get<std::string>();
         if (text.empty() || text[0] != '@') ctx.Fail(path, "expected an asset link \"@path\", got \"" + text + "\"");
-        return ctx.assets->Load(text.substr(1), ctx.file, path);
+        return ctx.assets->LoadLinked(text.substr(1), ctx.file, path);
     }
-    if (j.is_object()) return ctx.assets->LoadInline(j, ctx, path);
+    if (j.is_object()) return ctx.assets->LoadInlineLinked(j, ctx, path);
     ctx.Fail(path, "expected an asset link \"@path\", an inline asset or null");
 }
 

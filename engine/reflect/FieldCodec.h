@@ -8,13 +8,13 @@
 
 #include <nlohmann/json.hpp>
 
-#include "engine/assets/AssetRef.h"
 #include "engine/core/Color.h"
 #include "engine/core/Layers.h"
 #include "engine/core/Quaternion.h"
 #include "engine/core/Ref.h"
 #include "engine/core/Vector2.h"
 #include "engine/core/Vector3.h"
+#include "engine/reflect/AssetSource.h"
 #include "engine/reflect/LoadContext.h"
 #include "engine/reflect/TypeInfo.h"
 
@@ -207,20 +207,22 @@ struct FieldCodec<Ref<T>> {
     }
 };
 
-template <class T>
-struct FieldCodec<AssetRef<T>> {
-    static void Read(AssetRef<T>& v, const nlohmann::json& j, LoadContext& ctx, const std::string& path) {
+template <class H>
+    requires AssetLink<H>
+struct FieldCodec<H> {
+    using T = typename H::AssetType;
+    static void Read(H& v, const nlohmann::json& j, LoadContext& ctx, const std::string& path) {
         if (j.is_null()) {
-            v = nullptr;
+            v = H(nullptr);
             return;
         }
         Object* o = detail::LoadAssetLink(j, ctx, path);
         T* asset = dynamic_cast<T*>(o);
         if (!asset) ctx.Fail(path, "asset is a " + o->typeName() + ", not a " + detail::TypeNameForErrors(typeid(T)));
-        v = AssetRef<T>(asset);
+        v = H(asset);
     }
-    static nlohmann::json Write(const AssetRef<T>& v, SaveContext& ctx) {
-        if (!v || !ctx.assetPath) return nullptr;
+    static nlohmann::json Write(const H& v, SaveContext& ctx) {
+        if (!v.get() || !ctx.assetPath) return nullptr;
         return ctx.assetPath(*v.get());
     }
 };
@@ -239,13 +241,16 @@ template <class T> struct LinkAccess<Ref<T>> {
         return true;
     }
 };
-template <class T> struct LinkAccess<AssetRef<T>> {
+template <class H>
+    requires AssetLink<H>
+struct LinkAccess<H> {
+    using T = typename H::AssetType;
     static constexpr bool kIsLink = true;
-    static Object* Get(const AssetRef<T>& v) { return v.get(); }
-    static bool Set(AssetRef<T>& v, Object* target) {
+    static Object* Get(const H& v) { return v.get(); }
+    static bool Set(H& v, Object* target) {
         T* asset = dynamic_cast<T*>(target);
         if (target && !asset) return false;
-        v = AssetRef<T>(asset);
+        v = H(asset);
         return true;
     }
 };

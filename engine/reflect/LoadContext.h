@@ -10,7 +10,7 @@
 
 namespace engine {
 
-class AssetDatabase;
+class AssetSource;
 class Registry;
 class TypeInfo;
 class GameObject;
@@ -35,7 +35,7 @@ class LoadContext {
 public:
     std::string file;
     Registry* registry = nullptr;
-    AssetDatabase* assets = nullptr;
+    AssetSource* assets = nullptr;
     // Resolves a "#id", "#id:Type", "#id:Type[n]" or "#id/child" link of this
     // file; null when this file holds no scene objects (an asset file).
     std::function<Object*(std::string_view ref, const std::string& path)> resolveLink;

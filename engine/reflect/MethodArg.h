@@ -4,7 +4,6 @@
 #include <string>
 #include <type_traits>
 
-#include "engine/assets/AssetRef.h"
 #include "engine/core/Ref.h"
 #include "engine/reflect/FieldCodec.h"
 #include "engine/reflect/Variant.h"
@@ -73,10 +72,11 @@ struct MethodArg<T*> {
     static T* From(const Variant& v) { return detail::CastLink<T>(detail::ResolveArgObject(v)); }
 };
 
-template <class T>
-struct MethodArg<AssetRef<T>> {
+template <class H>
+    requires AssetLink<H>
+struct MethodArg<H> {
     static constexpr ArgKind kind = ArgKind::Asset;
-    static AssetRef<T> From(const Variant& v) { return AssetRef<T>(dynamic_cast<T*>(detail::ArgAsset(v))); }
+    static H From(const Variant& v) { return H(dynamic_cast<typename H::AssetType*>(detail::ArgAsset(v))); }
 };
 
 // The argument an event passes on to the calls that ask for it.

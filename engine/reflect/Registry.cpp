@@ -2,6 +2,10 @@
 
 #include <algorithm>
 
+#include "engine/core/Component.h"
+#include "engine/core/GameObject.h"
+#include "engine/core/World.h"
+
 namespace engine {
 
 const char* ArgKindName(ArgKind kind) {
@@ -54,6 +58,35 @@ const TypeInfo* Registry::NearestRegisteredBase(const Object& sample, const Type
         }
     }
     return nearest;
+}
+
+const TypeInfo& Registry::EnsureComponentType(const detail::ComponentTypeSeed& seed, const Object& sample) {
+    if (const TypeInfo* found = Find(seed.type)) return *found;
+    const std::string name = std::string("~") + seed.type.name();
+    if (seed.described)
+        throw std::logic_error("the described type " + name + " is added by its C++ type before it was registered");
+    TypeInfo& info = Insert(name, seed.type);
+    info.isObject = true;
+    info.isComponent = true;
+    info.create = seed.create;
+    info.upcast = seed.upcast;
+    info.isInstance = seed.isInstance;
+    info.base = NearestRegisteredBase(sample, info);
+    RequireBase(info);
+    return info;
+}
+
+void detail::AssignComponentType(World& world, Component& component, const ComponentTypeSeed& seed) {
+    Registry& registry = world.registry();
+    registry.AssignType(component, registry.EnsureComponentType(seed, component));
+}
+
+std::unique_ptr<Component> detail::CreateRegisteredComponent(World& world, std::string_view typeName) {
+    const TypeInfo* type = world.registry().Find(typeName);
+    if (!type || !type->isComponent || !type->create) return nullptr;
+    std::unique_ptr<Object> made = type->create();
+    world.registry().AssignType(*made, *type);
+    return std::unique_ptr<Component>(static_cast<Component*>(made.release()));
 }
 
 const TypeInfo* Registry::Find(std::string_view name) const {

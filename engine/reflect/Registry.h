@@ -16,6 +16,9 @@
 namespace engine {
 
 template <class T> class TypeBuilder;
+namespace detail {
+struct ComponentTypeSeed;
+}
 
 // Every type the world knows by name: components, assets, records, enums.
 // Filled from one explicit list per library, not by static registration.
@@ -29,7 +32,9 @@ public:
     // component or asset type must name its base there (`t.Base<...>()`), up
     // to `Component` or `Asset`: without it authored calls, links typed by a
     // base and by-name lookups would skip its objects, so it is refused with
-    // a std::logic_error naming the type.
+    // a std::logic_error naming the type. A type without Describe (no fields,
+    // no methods) takes as its base the nearest registered type a default
+    // instance of it is.
     template <class T> TypeInfo& Add(std::string name);
     // Registers an enumeration with its names and values.
     template <class E> void Enum(std::string name, std::initializer_list<std::pair<const char*, E>> values) {
@@ -38,10 +43,11 @@ public:
         for (auto& [n, v] : values) info.values.emplace_back(n, static_cast<int>(v));
         enums_[std::type_index(typeid(E))] = std::move(info);
     }
-    // The registered info of T, registering an undescribed T on first use
-    // (test components and the like). Such a type gets as its base the
-    // nearest registered type that `sample` (an instance of T) is one of.
-    template <class T> const TypeInfo& Ensure(const T& sample);
+    // The registered info of a component type added by its C++ type,
+    // registering an undescribed one on first use (test components and the
+    // like) under the nearest registered type that `sample`, an instance of
+    // it, is one of. A described type that was never registered is refused.
+    const TypeInfo& EnsureComponentType(const detail::ComponentTypeSeed& seed, const Object& sample);
 
     const TypeInfo* Find(std::string_view name) const;
     const TypeInfo* Find(std::type_index type) const;
@@ -77,17 +83,13 @@ namespace engine {
 template <class T> TypeInfo& Registry::Add(std::string name) {
     TypeInfo& info = Insert(std::move(name), typeid(T));
     TypeBuilder<T> builder(*this, info);
-    if constexpr (requires(TypeBuilder<T>& b) { T::Describe(b); }) T::Describe(builder);
-    RequireBase(info);
-    return info;
-}
-
-template <class T> const TypeInfo& Registry::Ensure(const T& sample) {
-    if (const TypeInfo* found = Find(std::type_index(typeid(T)))) return *found;
-    TypeInfo& info = Insert(std::string("~") + typeid(T).name(), typeid(T));
-    TypeBuilder<T> builder(*this, info);
-    if constexpr (requires(TypeBuilder<T>& b) { T::Describe(b); }) T::Describe(builder);
-    if (!info.base) info.base = NearestRegisteredBase(sample, info);
+    if constexpr (requires(TypeBuilder<T>& b) { T::Describe(b); }) {
+        T::Describe(builder);
+    } else if (info.create) {
+        // Nothing to describe: the base is the nearest registered type its instances are.
+        const std::unique_ptr<Object> sample = info.create();
+        info.base = NearestRegisteredBase(*sample, info);
+    }
     RequireBase(info);
     return info;
 }

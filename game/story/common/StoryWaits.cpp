@@ -4,6 +4,7 @@
 #include "engine/core/GameObject.h"
 #include "engine/core/Log.h"
 #include "engine/core/Time.h"
+#include "engine/reflect/TypeInfo.h"
 #include "game/core/ByNameCalls.h"
 
 namespace game {

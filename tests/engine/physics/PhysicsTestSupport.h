@@ -10,7 +10,7 @@
 #include "engine/physics/BoxCollider.h"
 #include "engine/physics/Collider.h"
 #include "engine/physics/Collision.h"
-#include "engine/reflect/TypeBuilder.h"
+#include "engine/reflect/Registry.h"
 
 namespace physics_test {
 
@@ -41,7 +41,6 @@ public:
     void Note(const char* hook, engine::Collider& other) {
         Heard().push_back(gameObject().name + "." + hook + ":" + other.gameObject().name);
     }
-    static void Describe(engine::TypeBuilder<ContactRecorder>& t) { t.Base<engine::Component>(); }
 };
 
 enum class Kind { Static, Kinematic, Dynamic };

@@ -5,7 +5,7 @@
 #include "engine/input/InputModule.h"
 #include "engine/input/PointerEvents.h"
 #include "engine/physics/PhysicsPointerRaycaster.h"
-#include "engine/reflect/TypeBuilder.h"
+#include "engine/reflect/Registry.h"
 #include "tests/support/TestWorld.h"
 
 using namespace engine;
@@ -28,7 +28,6 @@ public:
     void OnPointerPressedOver() override { Note("PressedOver"); }
     void OnPointerReleasedOver() override { Note("ReleasedOver"); }
     void Note(const char* what) { g_heard.push_back(gameObject().name + "." + what); }
-    static void Describe(TypeBuilder<TapRecorder>& t) { t.Base<Component>(); }
 };
 
 // Runs the tap scene with a scripted input file; what the props heard.

@@ -53,7 +53,6 @@ class PlainTestComponent : public Component {};
 
 TEST(Registry, AComponentOrAssetTypeThatNamesNoBaseIsRefusedWithItsName) {
     const std::vector<std::pair<std::string, std::function<void(Registry&)>>> cases = {
-        {"NoDescribe", [](Registry& r) { r.Add<NoDescribe>("NoDescribe"); }},
         {"DescribedWithoutBase", [](Registry& r) { r.Add<DescribedWithoutBase>("DescribedWithoutBase"); }},
         {"ObjectAsBase", [](Registry& r) { r.Add<ObjectAsBase>("ObjectAsBase"); }},
         {"AssetWithoutBase", [](Registry& r) { r.Add<AssetWithoutBase>("AssetWithoutBase"); }},
@@ -70,9 +69,10 @@ TEST(Registry, AComponentOrAssetTypeThatNamesNoBaseIsRefusedWithItsName) {
     }
 }
 
-TEST(Registry, AnUndescribedTestTypeTakesTheNearestRegisteredTypeItIsAsItsBase) {
+TEST(Registry, AnUndescribedTypeTakesTheNearestRegisteredTypeItIsAsItsBase) {
     TestWorld world;
     world->registry().Add<Pinged>("Pinged");
+    EXPECT_TRUE(world->registry().Add<NoDescribe>("NoDescribe").IsA("Component"));
     GameObject* object = GameObject::Create("probe");
     auto* sub = object->AddComponent<PingedSubclass>();
     auto* plain = object->AddComponent<PlainTestComponent>();
@@ -83,6 +83,8 @@ TEST(Registry, AnUndescribedTestTypeTakesTheNearestRegisteredTypeItIsAsItsBase) 
     // Authored calls reach the inherited method through the base.
     EXPECT_TRUE(world->registry().Invoke(*sub, "Ping", Variant{}));
     EXPECT_EQ(sub->pings, 1);
+    // A described type must be registered before it is added by its type.
+    EXPECT_THROW(object->AddComponent<DescribedWithoutBase>(), std::logic_error);
 }
 
 TEST(Registry, EveryComponentTypeReachesComponentAndEveryAssetTypeReachesAsset) {

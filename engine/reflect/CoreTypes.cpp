@@ -1,11 +1,14 @@
-#include "engine/core/CoreTypes.h"
+#include "engine/reflect/CoreTypes.h"
 
 #include "engine/core/Component.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Transform.h"
 #include "engine/reflect/Registry.h"
+#include "engine/reflect/TypeBuilder.h"
 
 namespace engine {
+
+void Transform::Describe(TypeBuilder<Transform>& t) { t.Base<Component>(); }
 
 void RegisterCoreTypes(Registry& r) {
     r.Add<Object>("Object");
