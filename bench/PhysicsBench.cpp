@@ -8,9 +8,9 @@
 #include "engine/core/Log.h"
 #include "engine/core/Transform.h"
 #include "engine/core/World.h"
+#include "engine/input/InputSetup.h"
 #include "engine/physics/Body2D.h"
 #include "engine/physics/BoxCollider.h"
-#include "engine/input/InputSetup.h"
 #include "engine/physics/PhysicsSetup.h"
 
 using namespace engine;

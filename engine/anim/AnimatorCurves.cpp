@@ -1,11 +1,11 @@
 #include "engine/anim/AnimatorCurves.h"
 
 #include "engine/anim/AnimatorController.h"
-#include "engine/reflect/ByName.h"
 #include "engine/assets/AssetDatabase.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Transform.h"
 #include "engine/core/World.h"
+#include "engine/reflect/ByName.h"
 #include "engine/reflect/Registry.h"
 
 namespace engine {

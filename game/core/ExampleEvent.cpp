@@ -1,7 +1,7 @@
 #include "game/core/ExampleEvent.h"
 
-#include "game/core/GameEventManager.h"
 #include "engine/reflect/TypeBuilder.h"
+#include "game/core/GameEventManager.h"
 
 namespace game {
 

@@ -1,8 +1,8 @@
 #include "game/core/ExampleEventListener.h"
 
 #include "engine/core/Log.h"
-#include "game/core/GameEventManager.h"
 #include "engine/reflect/TypeBuilder.h"
+#include "game/core/GameEventManager.h"
 
 namespace game {
 

@@ -7,9 +7,9 @@
 #include "engine/reflect/TypeBuilder.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/Image.h"
+#include "game/core/ByNameCalls.h"
 #include "game/core/GameData.h"
 #include "game/core/GameEventManager.h"
-#include "game/core/ByNameCalls.h"
 #include "game/player/PlayerController.h"
 
 namespace game {

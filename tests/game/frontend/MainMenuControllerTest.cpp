@@ -5,8 +5,8 @@
 
 #include <algorithm>
 
-#include "engine/core/Lookup.h"
 #include "engine/anim/Animator.h"
+#include "engine/core/Lookup.h"
 #include "game/core/GameData.h"
 #include "game/core/SaveAndLoadSystem.h"
 #include "game/frontend/MainMenuController.h"

@@ -2,10 +2,10 @@
 // fade-out, and the router 1 s later.
 #include <gtest/gtest.h>
 
-#include "engine/core/Lookup.h"
 #include "engine/anim/Animator.h"
 #include "engine/assets/AssetDatabase.h"
 #include "engine/core/Lifecycle.h"
+#include "engine/core/Lookup.h"
 #include "engine/platform/VideoPlayer.h"
 #include "game/frontend/SpindrelVideoPlayerController.h"
 #include "tests/game/frontend/FrontendTestWorld.h"

@@ -4,9 +4,9 @@
 
 #include <nlohmann/json.hpp>
 
-#include "engine/core/Lookup.h"
 #include "engine/anim/Animator.h"
 #include "engine/core/AtomicFile.h"
+#include "engine/core/Lookup.h"
 #include "engine/platform/SettingsStore.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/Scrollbar.h"
