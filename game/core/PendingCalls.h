@@ -97,23 +97,12 @@ struct PendingCalls {
         static constexpr PendingType type{"ElevatorLoadLevel"};
         static constexpr PendingMethod ElevatorArrive{type, "ElevatorArrive"};
     };
-    // A dialogue panel; story scripts wait for its end.
-    struct DialogueInteractionController {
-        static constexpr PendingType type{"DialogueInteractionController"};
-        static constexpr PendingField hasDialogueFinished{type, "hasDialogueFinished"};  // bool
-    };
-    // A step sequence; story scripts wait for its end.
-    struct SequentialEventBuilder {
-        static constexpr PendingType type{"SequentialEventBuilder"};
-        static constexpr PendingField finished{type, "finished"};  // bool
-    };
 
     // Every type above, for the test that fails once one of them is registered.
     static constexpr PendingType kAll[] = {
         PlayerSoundsController::type, GameOverController::type,    AimController::type,
         PlayerAimController::type,    UIAimController::type,       InventoryController::type,
         PlayAsNPCUIController::type,  InteractionController::type, ElevatorLoadLevel::type,
-        DialogueInteractionController::type, SequentialEventBuilder::type,
     };
 };
 

@@ -23,7 +23,7 @@ void ConversationObject::CheckFields(const engine::LoadContext& ctx, const std::
 }
 
 void ConversationObject::Describe(engine::TypeBuilder<ConversationObject>& t) {
-    t.Base<engine::Object>();
+    t.Base<engine::Asset>();
     t.Field("leftCharacter", &ConversationObject::leftCharacter);
     t.Field("rightCharacter", &ConversationObject::rightCharacter);
     t.Field("middleCharacter", &ConversationObject::middleCharacter);

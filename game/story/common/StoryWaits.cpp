@@ -1,30 +1,28 @@
 #include "game/story/common/StoryWaits.h"
 
-#include "engine/core/Component.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Log.h"
 #include "engine/core/Time.h"
-#include "engine/reflect/TypeInfo.h"
-#include "game/core/ByNameCalls.h"
+#include "game/narrative/IDialoguePanel.h"
+#include "game/narrative/SequentialEventBuilder.h"
 
 namespace game {
 namespace {
 
-// Polls a bool flag of a ledger type on `target`.
-BoundedWait WaitForFlag(engine::Ref<engine::Component> target, PendingField flag, float timeoutSeconds,
-                        const char* what) {
+// Polls `done` on `target` until it holds; gone (or never there) ends the wait.
+template <class T>
+BoundedWait WaitForDone(engine::Ref<T> target, bool (*done)(const T&), float timeoutSeconds, const char* what) {
     const std::string name = target ? target->gameObject().name : std::string("(none)");
     return BoundedWait(
-        [target, flag] {
-            engine::Component* c = target.get();
-            if (!c || !c->type() || !c->type()->IsA(flag.type().name())) return BoundedWait::Poll::Gone;
-            return ByNameCalls::ReadBool(c, flag, false) ? BoundedWait::Poll::Done : BoundedWait::Poll::Waiting;
+        [target, done] {
+            const T* t = target.get();
+            if (!t) return BoundedWait::Poll::Gone;
+            return done(*t) ? BoundedWait::Poll::Done : BoundedWait::Poll::Waiting;
         },
         timeoutSeconds, std::string(what) + " " + name);
 }
 
 }  // namespace
-
 BoundedWait::BoundedWait(std::function<Poll()> poll, float timeoutSeconds, std::string what)
     : poll_(std::move(poll)), timeoutSeconds_(timeoutSeconds), what_(std::move(what)) {}
 
@@ -51,14 +49,14 @@ engine::WaitAwaiter BoundedWait::MakeWait() {
     return engine::detail::MakeConditionWait(std::move(check), true);
 }
 
-BoundedWait WaitForDialogue(engine::Ref<engine::Component> dialogue, float timeoutSeconds) {
-    return WaitForFlag(dialogue, PendingCalls::DialogueInteractionController::hasDialogueFinished, timeoutSeconds,
-                       "the dialogue");
+BoundedWait WaitForDialogue(engine::Ref<IDialoguePanel> dialogue, float timeoutSeconds) {
+    return WaitForDone<IDialoguePanel>(
+        dialogue, [](const IDialoguePanel& d) { return d.HasDialogueFinished(); }, timeoutSeconds, "the dialogue");
 }
 
-BoundedWait WaitForSequence(engine::Ref<engine::Component> sequence, float timeoutSeconds) {
-    return WaitForFlag(sequence, PendingCalls::SequentialEventBuilder::finished, timeoutSeconds,
-                       "the step sequence");
+BoundedWait WaitForSequence(engine::Ref<SequentialEventBuilder> sequence, float timeoutSeconds) {
+    return WaitForDone<SequentialEventBuilder>(
+        sequence, [](const SequentialEventBuilder& s) { return s.finished; }, timeoutSeconds, "the step sequence");
 }
 
 }  // namespace game

@@ -8,11 +8,10 @@
 #include "engine/core/Ref.h"
 #include "engine/task/Routine.h"
 
-namespace engine {
-class Component;
-}
-
 namespace game {
+
+class IDialoguePanel;
+class SequentialEventBuilder;
 
 // How long a story script waits for a dialogue or a step sequence before
 // it gives up, seconds of game time: both wait on the player's taps, so the
@@ -58,13 +57,12 @@ template <class F> BoundedWait WaitForCondition(F&& condition, float timeoutSeco
                        timeoutSeconds, std::move(what));
 }
 
-// Until the dialogue panel reports its end (hasDialogueFinished); gives up
-// at once when the panel is absent or is no dialogue panel.
-BoundedWait WaitForDialogue(engine::Ref<engine::Component> dialogue,
-                            float timeoutSeconds = kDialogueTimeoutSeconds);
+// Until the dialogue panel reports its end (HasDialogueFinished); gives up
+// at once when the panel is absent or gone.
+BoundedWait WaitForDialogue(engine::Ref<IDialoguePanel> dialogue, float timeoutSeconds = kDialogueTimeoutSeconds);
 // Until the step sequence reports its end (finished); gives up at once when
-// the sequence is absent or is no step sequence.
-BoundedWait WaitForSequence(engine::Ref<engine::Component> sequence,
+// the sequence is absent or gone.
+BoundedWait WaitForSequence(engine::Ref<SequentialEventBuilder> sequence,
                             float timeoutSeconds = kSequenceTimeoutSeconds);
 
 }  // namespace game

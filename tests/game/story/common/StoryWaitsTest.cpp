@@ -7,9 +7,9 @@
 #include "engine/core/Component.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Time.h"
-#include "engine/reflect/Registry.h"
-#include "engine/reflect/TypeBuilder.h"
 #include "engine/task/Routine.h"
+#include "game/narrative/IDialoguePanel.h"
+#include "game/narrative/SequentialEventBuilder.h"
 #include "game/story/common/StoryWaits.h"
 #include "tests/support/TestWorld.h"
 
@@ -18,22 +18,11 @@ using testing_support::TestWorld;
 
 namespace {
 
-// Stand in for the dialogue panel and the step sequence once they are built.
-class FakeDialogue : public Component {
-public:
-    bool hasDialogueFinished = false;
-    static void Describe(TypeBuilder<FakeDialogue>& t) {
-        t.Base<Component>();
-        t.Field("hasDialogueFinished", &FakeDialogue::hasDialogueFinished);
-    }
-};
-class FakeSequence : public Component {
+// A dialogue panel that ends when told.
+class FakeDialogue : public game::IDialoguePanel {
 public:
     bool finished = false;
-    static void Describe(TypeBuilder<FakeSequence>& t) {
-        t.Base<Component>();
-        t.Field("finished", &FakeSequence::finished);
-    }
+    bool HasDialogueFinished() const override { return finished; }
 };
 
 // What a wait gave, and when.
@@ -56,12 +45,7 @@ public:
 };
 
 struct WaitWorld : TestWorld {
-    WaitWorld() {
-        registry().Add<FakeDialogue>("DialogueInteractionController");
-        registry().Add<FakeSequence>("SequentialEventBuilder");
-        script = GameObject::Create("Story")->AddComponent<Script>();
-    }
-    Registry& registry() { return world().registry(); }
+    WaitWorld() { script = GameObject::Create("Story")->AddComponent<Script>(); }
     Script* script = nullptr;
 };
 
@@ -94,7 +78,7 @@ TEST(StoryWaits, AConditionResumesTheRoutineTheFrameItHoldsOrGivesUpWithAWarning
 }
 
 TEST(StoryWaits, ADialogueOrAStepSequenceIsWaitedForUntilItsFlagAndGivenUpOnceGone) {
-    enum class Then { Finishes, IsDestroyed, IsNoSuchPanel };
+    enum class Then { Finishes, IsDestroyed, IsNotThere };
     struct Case {
         const char* name;
         bool dialogue;  // else a step sequence
@@ -107,25 +91,20 @@ TEST(StoryWaits, ADialogueOrAStepSequenceIsWaitedForUntilItsFlagAndGivenUpOnceGo
         {"sequence ends", false, Then::Finishes, 1, nullptr},
         {"dialogue destroyed", true, Then::IsDestroyed, 0, "stopped waiting for the dialogue Panel: it is gone"},
         {"sequence destroyed", false, Then::IsDestroyed, 0, "stopped waiting for the step sequence Panel"},
-        {"not a dialogue", true, Then::IsNoSuchPanel, 0, "stopped waiting for the dialogue Panel: it is gone"},
+        {"no dialogue", true, Then::IsNotThere, 0, "stopped waiting for the dialogue (none): it is gone"},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
         WaitWorld w;
         GameObject* panel = GameObject::Create("Panel");
-        Component* target = nullptr;
-        if (c.then == Then::IsNoSuchPanel) target = panel->AddComponent<Script>();
-        else if (c.dialogue) target = panel->AddComponent<FakeDialogue>();
-        else target = panel->AddComponent<FakeSequence>();
+        FakeDialogue* dialogue = c.then == Then::IsNotThere ? nullptr : panel->AddComponent<FakeDialogue>();
+        auto* sequence = panel->AddComponent<game::SequentialEventBuilder>();
         Outcome out;
         w.script->StartRoutine(
-            w.script->Await(c.dialogue ? game::WaitForDialogue(target) : game::WaitForSequence(target), &out));
+            w.script->Await(c.dialogue ? game::WaitForDialogue(dialogue) : game::WaitForSequence(sequence), &out));
         w.StepSeconds(1);
-        EXPECT_EQ(out.reached, c.then == Then::IsNoSuchPanel ? 0 : -1);
-        if (c.then == Then::Finishes) {
-            if (c.dialogue) static_cast<FakeDialogue*>(target)->hasDialogueFinished = true;
-            else static_cast<FakeSequence*>(target)->finished = true;
-        }
+        EXPECT_EQ(out.reached, c.then == Then::IsNotThere ? 0 : -1);
+        if (c.then == Then::Finishes) (c.dialogue ? dialogue->finished : sequence->finished) = true;
         if (c.then == Then::IsDestroyed) Destroy(panel);
         w.Step(2);
         EXPECT_EQ(out.reached, c.reached);
