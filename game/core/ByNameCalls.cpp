@@ -14,9 +14,12 @@ namespace game {
 namespace {
 
 // What was logged in this world already, so a call made every frame says
-// its line once.
+// its line once. Unbuilt types are kept by name: their lookups come every
+// frame (the movement buttons look for the inventory), so they must not
+// build a line each time.
 struct LoggedOnce {
     std::set<std::string, std::less<>> lines;
+    std::set<std::string_view> unbuilt;  // ledger names, which live as long as the program
 };
 
 bool FirstTime(const std::string& line) {
@@ -35,10 +38,8 @@ const engine::TypeInfo* Registered(PendingType type) {
     engine::World* world = engine::World::Current();
     if (!world) return nullptr;
     const engine::TypeInfo* info = world->registry().Find(type.name());
-    if (!info) {
-        const std::string line = std::string(type.name()) + " is not built yet: calls into it do nothing";
-        if (FirstTime(line)) engine::Log::Debug(line);
-    }
+    if (!info && world->Local<LoggedOnce>().unbuilt.insert(type.name()).second)
+        engine::Log::Debug(type.name(), " is not built yet: calls into it do nothing");
     return info;
 }
 
