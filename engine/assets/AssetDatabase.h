@@ -53,13 +53,14 @@ public:
     Asset* LoadInline(const nlohmann::json& j, LoadContext& ctx, const std::string& path);
     // Adds an asset made in code under a path (tests, generated placeholders).
     Asset* Adopt(std::string path, std::unique_ptr<Asset> asset);
-    // The same two, for the asset links of authored data.
+    // Load, LoadInline and TryLoad, for the asset links of authored data.
     Object* LoadLinked(std::string_view path, const std::string& fromFile, const std::string& fromPath) override {
         return Load(path, fromFile, fromPath);
     }
     Object* LoadInlineLinked(const nlohmann::json& j, LoadContext& ctx, const std::string& path) override {
         return LoadInline(j, ctx, path);
     }
+    Object* TryLoadLinked(std::string_view path) override { return TryLoad(path); }
     // Points an asset-link field of `component` (declared by `owner`) at the
     // asset "@path" `link` names, through the field's own reader; false,
     // with a warning, when there is no such asset or it does not fit.

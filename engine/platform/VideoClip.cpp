@@ -17,7 +17,7 @@ void VideoClip::CheckFields(const LoadContext& ctx, const std::string& path) con
         for (const auto& part : frame) inside = inside && part != "..";
         if (!inside) ctx.Fail(at, "\"" + frames[i] + "\" is not a path inside the content folder");
         // The renderer owns the picture type; it is named, not included, so video stays below it.
-        Asset* picture = ctx.assets ? ctx.assets->TryLoad(frames[i]) : nullptr;
+        Object* picture = ctx.assets ? ctx.assets->TryLoadLinked(frames[i]) : nullptr;
         if (!picture || !picture->type() || !picture->type()->IsA("Sprite"))
             ctx.Fail(at, "no picture \"" + frames[i] + "\" under the content folder");
     }

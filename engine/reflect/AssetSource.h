@@ -21,6 +21,8 @@ public:
     virtual Object* LoadLinked(std::string_view path, const std::string& fromFile, const std::string& fromPath) = 0;
     // An asset written inline: {"type": "...", fields}.
     virtual Object* LoadInlineLinked(const nlohmann::json& j, LoadContext& ctx, const std::string& path) = 0;
+    // The asset at `path`; null when no file is there (a malformed one still throws).
+    virtual Object* TryLoadLinked(std::string_view path) = 0;
 
 protected:
     ~AssetSource() = default;
