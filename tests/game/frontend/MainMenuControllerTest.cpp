@@ -219,7 +219,7 @@ TEST(MainMenu, AnOpenPanelCoversTheMenuButtons) {
             w.Step();
         }
         EXPECT_EQ(w.ActiveScene(), "Main Menu");
-        EXPECT_EQ(w.loads.size(), 1u);
+        EXPECT_EQ(w.loads().size(), 1u);
         EXPECT_FALSE(Shown(c.panel == std::string("Gallery") ? "Settings Panel" : "Gallery"));
         EXPECT_FALSE(SaveAndLoadSystem::LoadGame().record.has_value()) << "no new game was started";
     }
