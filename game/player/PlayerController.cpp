@@ -17,6 +17,7 @@
 #include "game/core/ByNameCalls.h"
 #include "game/core/GameData.h"
 #include "game/player/IOutfitPassives.h"
+#include "game/player/NoEnergyPanel.h"
 #include "game/player/PlayerBoundaries.h"
 #include "game/player/PlayerEnergy.h"
 #include "game/player/PlayerMovementRamp.h"
@@ -52,7 +53,7 @@ void PlayerController::OnFrame() {
     PlayerEnergy::PlaceBar(*this);
     MovementStep(engine::Time::deltaTime());
     if (!isOnEvent) UpdateStatusBools();
-    if (engine::Camera::Main()) PlayerTapCheck::Run(*this);
+    if (engine::Camera::Main()) PlayerTapCheck::Run(whatIsInteractable);
     if (!passivesSet) {
         SetPlayerDressPassives();
         passivesSet = true;
@@ -326,14 +327,8 @@ void PlayerController::StopQTE() {
 
 engine::GameObject* PlayerController::FindNoEnergyPanel() {
     if (engine::GameObject* held = NoEnegryPanel.get()) return held;
-    engine::GameObject* hud = engine::GameObject::FindWithTag("CommonCanvas");
-    engine::Transform* holder = hud ? hud->transform().GetChild(2) : nullptr;
-    engine::Transform* panel = holder ? holder->GetChild(0) : nullptr;
-    if (!panel) {
-        engine::Log::Warning(gameObject().name, ": no no-energy panel under the shared HUD (child 2/0)");
-        return nullptr;
-    }
-    NoEnegryPanel = &panel->gameObject();
+    NoEnegryPanel = NoEnergyPanel::Find();
+    if (!NoEnegryPanel) engine::Log::Warning(gameObject().name, ": no no-energy panel under the shared HUD (child 2/0)");
     return NoEnegryPanel.get();
 }
 

@@ -2,9 +2,8 @@
 
 #include "engine/core/GameObject.h"
 #include "engine/core/Log.h"
-#include "engine/core/Transform.h"
-#include "engine/render/Camera.h"
 #include "engine/ui/Slider.h"
+#include "game/player/EnergyBar.h"
 #include "game/player/PlayerController.h"
 
 namespace game {
@@ -24,34 +23,16 @@ void PlayerEnergy::AfterMovement(PlayerController& hero, float dt) {
 }
 
 void PlayerEnergy::PlaceBar(PlayerController& hero) {
-    if (!hero.zedidEnergySliderUI) {
-        engine::GameObject* holder = engine::GameObject::Find("X-Holder");
-        engine::Transform* child = holder ? holder->transform().GetChild(0) : nullptr;
-        if (child) hero.zedidEnergySliderUI = child->gameObject().GetComponent<engine::Slider>();
-        if (!hero.zedidEnergySliderUI && !hero.barMissingLogged_) {
-            engine::Log::Warning(hero.gameObject().name, ": no energy bar (a slider on child 0 of \"X-Holder\"); running goes on without it");
-            hero.barMissingLogged_ = true;
-        }
+    if (!hero.zedidEnergySliderUI && !EnergyBar::Find(hero.zedidEnergySliderUI) && !hero.barMissingLogged_) {
+        engine::Log::Warning(hero.gameObject().name, ": no energy bar (a slider on child 0 of \"", EnergyBar::kHolderName,
+                             "\"); running goes on without it");
+        hero.barMissingLogged_ = true;
     }
-    engine::Slider* bar = hero.zedidEnergySliderUI.get();
-    engine::Transform* anchor = hero.zedidEnergySliderRef.get();
-    if (!bar || !anchor) return;
-    engine::Camera* camera = engine::Camera::Main();
-    if (!camera) return;
-    engine::Vector3 screen = camera->WorldToScreenPoint(anchor->position());
-    screen.z = 0;
-    bar->transform().SetPosition(screen);
+    EnergyBar::PlaceOver(hero.zedidEnergySliderUI.get(), hero.zedidEnergySliderRef.get());
 }
 
-void PlayerEnergy::ShowBar(PlayerController& hero, float fraction) {
-    engine::Slider* bar = hero.zedidEnergySliderUI.get();
-    if (!bar) return;
-    bar->gameObject().SetActive(true);
-    bar->SetValue(fraction);
-}
+void PlayerEnergy::ShowBar(PlayerController& hero, float fraction) { EnergyBar::Show(hero.zedidEnergySliderUI.get(), fraction); }
 
-void PlayerEnergy::HideBar(PlayerController& hero) {
-    if (engine::Slider* bar = hero.zedidEnergySliderUI.get()) bar->gameObject().SetActive(false);
-}
+void PlayerEnergy::HideBar(PlayerController& hero) { EnergyBar::Hide(hero.zedidEnergySliderUI.get()); }
 
 }  // namespace game

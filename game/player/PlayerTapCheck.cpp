@@ -6,17 +6,16 @@
 #include "engine/render/Camera.h"
 #include "game/core/ByNameCalls.h"
 #include "game/core/GameData.h"
-#include "game/player/PlayerController.h"
 
 namespace game {
 
-void PlayerTapCheck::Run(PlayerController& hero) {
+void PlayerTapCheck::Run(engine::LayerMask whatIsInteractable) {
     if (!engine::Input::ButtonPressed(0) || GameData::GetInstance()->isOnCanvas) return;
     engine::Camera* camera = engine::Camera::Main();
     if (!camera) return;
     const engine::Vector3 world = camera->ScreenToWorldPoint(engine::Input::PointerPosition());
     engine::RaycastHit2D hit =
-        engine::Physics2D::Raycast(engine::Vector2{world.x, world.y}, engine::Vector2{0, 0}, 0, hero.whatIsInteractable);
+        engine::Physics2D::Raycast(engine::Vector2{world.x, world.y}, engine::Vector2{0, 0}, 0, whatIsInteractable);
     if (!hit || hit.collider->isTrigger) return;
     using Interaction = PendingCalls::InteractionController;
     engine::Component* interaction = ByNameCalls::FindOn(hit.collider->gameObject(), Interaction::type);
