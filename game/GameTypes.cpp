@@ -60,10 +60,20 @@
 #include "game/player/BlockMovementController.h"
 #include "game/player/CameraBoundaries.h"
 #include "game/player/CameraController.h"
+#include "game/player/DirozAnimationStateBehaviour.h"
 #include "game/player/DontDestroy.h"
 #include "game/player/DressPassive.h"
+#include "game/player/ElevatorLoadLevel.h"
+#include "game/player/Face.h"
 #include "game/player/MovementButtons.h"
 #include "game/player/MovementButtonsDisable.h"
+#include "game/player/MoveDirection.h"
+#include "game/player/NPCAnimatorStateBehaviour.h"
+#include "game/player/NPCFollowController.h"
+#include "game/player/NPCSpawnerController.h"
+#include "game/player/NPCStatus.h"
+#include "game/player/PlayAsNPCController.h"
+#include "game/player/PlayAsNPCUIController.h"
 #include "game/player/PlayerController.h"
 #include "game/player/PlayerMovementInPc.h"
 #include "game/player/RespawnPoints.h"
@@ -178,6 +188,16 @@ void RegisterGameTypes(engine::Registry& registry) {
     registry.Add<CameraController>("CameraController");
     registry.Add<CameraBoundaries>("CameraBoundaries");
     registry.Add<SceneInitializer>("SceneInitializer");
+    registry.Enum<NPCStatus>("NPCStatus", {{"idle", NPCStatus::idle}, {"walk", NPCStatus::walk}, {"run", NPCStatus::run}, {"noEnergy", NPCStatus::noEnergy}, {"grab", NPCStatus::grab}, {"aim", NPCStatus::aim}});
+    registry.Enum<Face>("Face", {{"right", Face::right}, {"left", Face::left}});
+    registry.Enum<MoveDirection>("MoveDirection", {{"right", MoveDirection::right}, {"left", MoveDirection::left}});
+    registry.Add<PlayAsNPCController>("PlayAsNPCController");
+    registry.Add<PlayAsNPCUIController>("PlayAsNPCUIController");
+    registry.Add<DirozAnimationStateBehaviour>("DirozAnimationStateBehaviour");
+    registry.Add<NPCAnimatorStateBehaviour>("NPCAnimatorStateBehaviour");
+    registry.Add<NPCFollowController>("NPCFollowController");
+    registry.Add<NPCSpawnerController>("NPCSpawnerController");
+    registry.Add<ElevatorLoadLevel>("ElevatorLoadLevel");
 
     // narrative/
     registry.Add<Line>("Line");

@@ -81,10 +81,7 @@ struct PendingCalls {
     struct InventoryController {
         static constexpr PendingType type{"InventoryController"};
         static constexpr PendingField isForNPC{type, "isForNPC"};  // bool
-    };
-    // The companion's movement buttons, beside the hero's.
-    struct PlayAsNPCUIController {
-        static constexpr PendingType type{"PlayAsNPCUIController"};
+        static constexpr PendingMethod InventoryButtonSetActive{type, "InventoryButtonSetActive"};  // bool
     };
     // A tappable object of the world.
     struct InteractionController {
@@ -92,17 +89,21 @@ struct PendingCalls {
         static constexpr PendingField interactionReady{type, "interactionReady"};  // bool
         static constexpr PendingMethod Interact{type, "Interact"};
     };
-    // The elevator's arrival in a floor scene.
-    struct ElevatorLoadLevel {
-        static constexpr PendingType type{"ElevatorLoadLevel"};
-        static constexpr PendingMethod ElevatorArrive{type, "ElevatorArrive"};
+    // The speech bubble on the hero's and the companion's object.
+    struct UI2WorldTextController {
+        static constexpr PendingType type{"UI2WorldTextController"};
+    };
+    // The companion's gun.
+    struct AimControllerNPC {
+        static constexpr PendingType type{"AimControllerNPC"};
+        static constexpr PendingField isReloading{type, "isReloading"};  // bool
     };
 
     // Every type above, for the test that fails once one of them is registered.
     static constexpr PendingType kAll[] = {
-        PlayerSoundsController::type, GameOverController::type,    AimController::type,
-        PlayerAimController::type,    UIAimController::type,       InventoryController::type,
-        PlayAsNPCUIController::type,  InteractionController::type, ElevatorLoadLevel::type,
+        PlayerSoundsController::type, GameOverController::type,      AimController::type,
+        PlayerAimController::type,    UIAimController::type,         InventoryController::type,
+        InteractionController::type,  UI2WorldTextController::type, AimControllerNPC::type,
     };
 };
 

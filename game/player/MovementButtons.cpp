@@ -10,6 +10,7 @@
 #include "game/core/ByNameCalls.h"
 #include "game/core/GameData.h"
 #include "game/core/GameEventManager.h"
+#include "game/player/PlayAsNPCUIController.h"
 #include "game/player/PlayerController.h"
 
 namespace game {
@@ -56,8 +57,7 @@ bool MovementButtons::HandOverToCompanion() {
     using Inventory = PendingCalls::InventoryController;
     if (!inventory_) inventory_ = ByNameCalls::FindInScene(Inventory::type);
     if (!ByNameCalls::ReadBool(inventory_.get(), Inventory::isForNPC, false)) return false;
-    if (engine::Component* companionButton = ByNameCalls::FindOn(gameObject(), PendingCalls::PlayAsNPCUIController::type))
-        companionButton->SetEnabled(true);
+    if (auto* companionButton = gameObject().GetComponent<PlayAsNPCUIController>()) companionButton->SetEnabled(true);
     SetEnabled(false);
     return true;
 }

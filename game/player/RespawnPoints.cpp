@@ -1,12 +1,13 @@
 #include "game/player/RespawnPoints.h"
 
+#include "engine/core/GameObject.h"
 #include "engine/core/Log.h"
 #include "engine/core/Lookup.h"
 #include "engine/core/Transform.h"
 #include "engine/reflect/TypeBuilder.h"
-#include "game/core/ByNameCalls.h"
 #include "game/core/GameData.h"
 #include "game/player/CameraController.h"
+#include "game/player/ElevatorLoadLevel.h"
 #include "game/player/IPlayableCompanion.h"
 #include "game/player/PlayerController.h"
 
@@ -27,9 +28,16 @@ void RespawnPoints::OnEnable() {
     const bool faceRight = data->FaceRight;
 
     if (data->elevator.hasElevatorLoadLevel) {
-        using Elevator = PendingCalls::ElevatorLoadLevel;
-        ByNameCalls::Call(ByNameCalls::FindInScene(Elevator::type), Elevator::ElevatorArrive);
-        return;
+        if (auto* elevator = engine::FindFirst<ElevatorLoadLevel>()) {
+            elevator->ElevatorArrive();
+            return;
+        }
+        // A ride saved into a scene that has no elevator would keep the hero
+        // held and the screen modal for good: the ride ends here instead.
+        engine::Log::Warning(gameObject().name,
+                             ": an elevator ride arrives in a scene without an elevator; the hero is placed as usual");
+        data->elevator.hasElevatorLoadLevel = false;
+        if (engine::GameObject* sound = engine::GameObject::Find(ElevatorLoadLevel::kRideSoundName)) engine::Destroy(sound);
     }
 
     PlayerController* hero = playerController.get();

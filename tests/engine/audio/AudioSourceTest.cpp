@@ -229,6 +229,8 @@ TEST(AudioDeviceTest, AMachineWithoutSoundFallsBackToTheNullDeviceWithOneLogLine
     ::setenv("SDL_AUDIODRIVER", "no-such-driver", 1);
     TestWorld::Options options;
     options.withModules = false;
+    // The game's types build on the modules' (its state hooks on the animator's).
+    options.withGame = false;
     TestWorld world(options);
     RegisterAudioTypes(world->registry());
     InstallAudio(world.world(), /*headless=*/false);

@@ -76,12 +76,12 @@ TEST(ByNameCalls, OnceBuiltFieldsAreReadAndSetTypedAndEveryMismatchWarnsOnce) {
     TestWorld world;
     world->registry().Add<FakeGameOver>("GameOverController");
     world->registry().Add<FakeAimPanel>("UIAimController");
-    world->registry().Add<Bare<1>>("ElevatorLoadLevel");
+    world->registry().Add<Bare<1>>("PlayerSoundsController");
     world->registry().Add<Bare<2>>("InventoryController");
     GameObject* object = GameObject::Create("screen");
     auto* screen = object->AddComponent<FakeGameOver>();
     auto* panel = object->AddComponent<FakeAimPanel>();
-    auto* elevator = object->AddComponent<Bare<1>>();
+    auto* sounds = object->AddComponent<Bare<1>>();
     auto* inventory = object->AddComponent<Bare<2>>();
     auto* stranger = GameObject::Create("stranger")->AddComponent<FakeAimPanel>();
 
@@ -114,8 +114,8 @@ TEST(ByNameCalls, OnceBuiltFieldsAreReadAndSetTypedAndEveryMismatchWarnsOnce) {
         {"method on another type", [&] { return ByNameCalls::Call(screen, PendingCalls::PlayerAimController::Aim); },
          "GameOverController is not a PlayerAimController"},
         {"no such method",
-         [&] { return ByNameCalls::Call(elevator, PendingCalls::ElevatorLoadLevel::ElevatorArrive); },
-         "ElevatorLoadLevel has no method ElevatorArrive"},
+         [&] { return ByNameCalls::Call(sounds, PendingCalls::PlayerSoundsController::StopPlayerSounds); },
+         "PlayerSoundsController has no method StopPlayerSounds"},
         {"no such field",
          [&] { return ByNameCalls::ReadBool(inventory, PendingCalls::InventoryController::isForNPC, false); },
          "InventoryController has no field isForNPC"},

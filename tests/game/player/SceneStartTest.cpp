@@ -10,12 +10,12 @@
 #include "engine/core/GameObject.h"
 #include "engine/core/Lookup.h"
 #include "engine/core/Transform.h"
-#include "engine/reflect/TypeBuilder.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/Text.h"
 #include "game/core/GameData.h"
 #include "game/player/CameraBoundaries.h"
 #include "game/player/CameraController.h"
+#include "game/player/ElevatorLoadLevel.h"
 #include "game/player/IPlayableCompanion.h"
 #include "game/player/MovementButtons.h"
 #include "game/player/PlayerController.h"
@@ -44,17 +44,6 @@ public:
         facingRight = right;
     }
     bool FacesLeft() const override { return !facingRight; }
-};
-
-// Stands in for the elevator's arrival: counts its calls.
-class FakeElevator : public Component {
-public:
-    int arrivals = 0;
-    void ElevatorArrive() { ++arrivals; }
-    static void Describe(TypeBuilder<FakeElevator>& t) {
-        t.Base<Component>();
-        t.Method("ElevatorArrive", &FakeElevator::ElevatorArrive);
-    }
 };
 
 int CountNamedInWarnings(const testing_support::TestWorld& w, const std::string& part) {
@@ -171,16 +160,19 @@ TEST(SceneStart, RespawnPlacesTheCompanionWithoutAHeroAndLeavesAnArrivingRideToT
     EXPECT_EQ(companion->placedAt, &point->transform());
     EXPECT_FALSE(companion->facingRight);
 
-    // A pending elevator ride: only the elevator's arrival, no placement.
-    w->registry().Add<FakeElevator>("ElevatorLoadLevel");
-    auto* elevator = static_cast<FakeElevator*>(GameObject::Create("Elevator")->AddComponent("ElevatorLoadLevel"));
-    ASSERT_NE(elevator, nullptr);
+    // A pending elevator ride: only the elevator's arrival (its cabin starts
+    // a floor below and its ride sound plays), no placement.
+    GameObject* cabin = GameObject::Create("Cabin");
+    auto* elevator = GameObject::Create("Elevator")->AddComponent<game::ElevatorLoadLevel>();
+    elevator->elevatorTransform = &cabin->transform();
     w.data->elevator.hasElevatorLoadLevel = true;
+    w.data->elevator.isGoingUp = true;
     companion->placedAt = nullptr;
     start->SetActive(false);
     start->SetActive(true);
     EXPECT_EQ(companion->placedAt, nullptr);
-    EXPECT_EQ(elevator->arrivals, 1);
+    EXPECT_FLOAT_EQ(cabin->transform().position().y, -game::ElevatorLoadLevel::kRideDistance);
+    EXPECT_NE(GameObject::Find(game::ElevatorLoadLevel::kRideSoundName), nullptr);
 }
 
 TEST(SceneStart, OneSharedHudAcrossTwoLoads) {
