@@ -87,30 +87,11 @@ GameObject* SceneBuilder::BuildObject(const nlohmann::json& j, const std::string
     }
 
     // A Transform subtype among the components (a RectTransform) becomes the object's transform.
-    Registry& registry = world_.registry();
     const TypeInfo* transformType = nullptr;
     const nlohmann::json* components = j.contains("components") ? &j["components"] : nullptr;
-    if (components && !components->is_array()) Fail(file, path + "/components", "expected a list of components");
-    const TypeInfo* transformBase = registry.Find("Transform");
-    std::vector<const TypeInfo*> types;
-    if (components) {
-        for (std::size_t i = 0; i < components->size(); ++i) {
-            const auto& c = (*components)[i];
-            std::string cpath = path + "/components/" + std::to_string(i);
-            const char* key = ClassKey(c);
-            if (!c.is_object() || !c.contains(key) || !c[key].is_string())
-                Fail(file, cpath, "a component is an object with a \"type\" (or \"$type\")");
-            const TypeInfo* type = registry.Find(c[key].get<std::string>());
-            if (!type) Fail(file, cpath + "/" + key, "unknown type \"" + c[key].get<std::string>() + "\"");
-            if (!type->isComponent || !type->create)
-                Fail(file, cpath + "/" + key, type->name + " is not a component type");
-            if (type->IsA(*transformBase)) {
-                if (transformType) Fail(file, cpath, "an object has one transform");
-                transformType = type;
-            }
-            types.push_back(type);
-        }
-    }
+    const std::vector<const TypeInfo*> types =
+        components ? ComponentTypes(*components, path + "/components", file, &transformType)
+                   : std::vector<const TypeInfo*>{};
 
     GameObject* object = world_.CreateUnactivated("GameObject", parent ? nullptr : scene, transformType);
     if (!parent && !scene) Fail(file, path, "an object needs a scene or a parent");
@@ -125,29 +106,7 @@ GameObject* SceneBuilder::BuildObject(const nlohmann::json& j, const std::string
     }
 
     ApplyObjectKeys(*object, j, path, scope);
-
-    if (components) {
-        for (std::size_t i = 0; i < components->size(); ++i) {
-            const auto& c = (*components)[i];
-            std::string cpath = path + "/components/" + std::to_string(i);
-            Component* component;
-            if (types[i] == transformType) {
-                component = &object->transform();
-            } else {
-                std::unique_ptr<Object> made = types[i]->create();
-                registry.AssignType(*made, *types[i]);
-                auto* raw = static_cast<Component*>(made.release());
-                raw->gameObject_ = object;
-                component = static_cast<Component*>(world_.objects().Add(std::unique_ptr<Component>(raw)));
-                object->components_.push_back(component);
-            }
-            if (c.contains("enabled")) {
-                if (!c["enabled"].is_boolean()) Fail(file, cpath + "/enabled", "expected true or false");
-                component->enabled_ = c["enabled"].get<bool>();
-            }
-            components_.push_back({component, &c, cpath, &scope});
-        }
-    }
+    if (components) MakeComponents(*object, *components, types, transformType, path + "/components", scope);
 
     if (j.contains("children")) {
         const auto& children = j["children"];
@@ -156,6 +115,57 @@ GameObject* SceneBuilder::BuildObject(const nlohmann::json& j, const std::string
             BuildObject(children[i], path + "/children/" + std::to_string(i), scope, nullptr, &object->transform());
     }
     return object;
+}
+
+std::vector<const TypeInfo*> SceneBuilder::ComponentTypes(const nlohmann::json& list, const std::string& path,
+                                                          const std::string& file, const TypeInfo** transformType) {
+    if (!list.is_array()) Fail(file, path, "expected a list of components");
+    Registry& registry = world_.registry();
+    const TypeInfo* transformBase = registry.Find("Transform");
+    std::vector<const TypeInfo*> types;
+    for (std::size_t i = 0; i < list.size(); ++i) {
+        const auto& c = list[i];
+        std::string cpath = path + "/" + std::to_string(i);
+        const char* key = ClassKey(c);
+        if (!c.is_object() || !c.contains(key) || !c[key].is_string())
+            Fail(file, cpath, "a component is an object with a \"type\" (or \"$type\")");
+        const TypeInfo* type = registry.Find(c[key].get<std::string>());
+        if (!type) Fail(file, cpath + "/" + key, "unknown type \"" + c[key].get<std::string>() + "\"");
+        if (!type->isComponent || !type->create) Fail(file, cpath + "/" + key, type->name + " is not a component type");
+        if (type->IsA(*transformBase)) {
+            if (!transformType) Fail(file, cpath, "a prefab instance keeps its prefab's transform");
+            if (*transformType) Fail(file, cpath, "an object has one transform");
+            *transformType = type;
+        }
+        types.push_back(type);
+    }
+    return types;
+}
+
+void SceneBuilder::MakeComponents(GameObject& object, const nlohmann::json& list,
+                                  const std::vector<const TypeInfo*>& types, const TypeInfo* transformType,
+                                  const std::string& path, Scope& scope) {
+    Registry& registry = world_.registry();
+    for (std::size_t i = 0; i < list.size(); ++i) {
+        const auto& c = list[i];
+        std::string cpath = path + "/" + std::to_string(i);
+        Component* component;
+        if (types[i] == transformType) {
+            component = &object.transform();
+        } else {
+            std::unique_ptr<Object> made = types[i]->create();
+            registry.AssignType(*made, *types[i]);
+            auto* raw = static_cast<Component*>(made.release());
+            raw->gameObject_ = &object;
+            component = static_cast<Component*>(world_.objects().Add(std::unique_ptr<Component>(raw)));
+            object.components_.push_back(component);
+        }
+        if (c.contains("enabled")) {
+            if (!c["enabled"].is_boolean()) Fail(scope.file, cpath + "/enabled", "expected true or false");
+            component->enabled_ = c["enabled"].get<bool>();
+        }
+        components_.push_back({component, &c, cpath, &scope});
+    }
 }
 
 void SceneBuilder::ApplyObjectKeys(GameObject& object, const nlohmann::json& j, const std::string& path,
@@ -193,8 +203,8 @@ void SceneBuilder::ApplyObjectKeys(GameObject& object, const nlohmann::json& j, 
 GameObject* SceneBuilder::BuildPrefabInstance(const nlohmann::json& j, const std::string& path, Scope& scope,
                                               Scene* scene, Transform* parent) {
     const std::string& file = scope.file;
-    static const char* const kKeys[] = {"prefab",   "id",    "name",      "tag",     "layer",
-                                        "active",   "position", "rotation", "scale", "overrides", "children"};
+    static const char* const kKeys[] = {"prefab",   "id",       "name",  "tag",       "layer",         "active",
+                                        "position", "rotation", "scale", "overrides", "addComponents", "children"};
     for (auto it = j.begin(); it != j.end(); ++it) {
         bool known = false;
         for (const char* k : kKeys) known = known || it.key() == k;
@@ -215,6 +225,24 @@ GameObject* SceneBuilder::BuildPrefabInstance(const nlohmann::json& j, const std
         if (!overrides.is_object()) Fail(file, path + "/overrides", "expected {\"<child path>:<Type>.<field>\": value}");
         for (auto it = overrides.begin(); it != overrides.end(); ++it)
             overrides_.push_back({root, it.key(), &it.value(), path + "/overrides/" + it.key(), &scope});
+    }
+    if (j.contains("addComponents")) {
+        // Components the instance adds, after those of its prefab, on its
+        // root ("") or on a descendant named by its path.
+        const auto& added = j["addComponents"];
+        const std::string apath = path + "/addComponents";
+        if (!added.is_object()) Fail(file, apath, "expected {\"<child path>\": [component, ...]}");
+        for (auto it = added.begin(); it != added.end(); ++it) {
+            GameObject* target = root;
+            if (!it.key().empty()) {
+                Transform* child = root->transform().Find(it.key());
+                if (!child) Fail(file, apath + "/" + it.key(), "the prefab has no child \"" + it.key() + "\"");
+                target = &child->gameObject();
+            }
+            const std::vector<const TypeInfo*> types =
+                ComponentTypes(it.value(), apath + "/" + it.key(), file, /*transformType=*/nullptr);
+            MakeComponents(*target, it.value(), types, nullptr, apath + "/" + it.key(), scope);
+        }
     }
     if (j.contains("children")) {
         const auto& children = j["children"];

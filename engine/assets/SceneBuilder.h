@@ -17,6 +17,7 @@ class Transform;
 class Component;
 class Object;
 class Prefab;
+class TypeInfo;
 
 // Builds object trees from authored JSON (scenes and prefabs) in three
 // steps, so that a whole tree exists before any of it runs: Build makes
@@ -67,6 +68,14 @@ private:
     GameObject* BuildPrefabInstance(const nlohmann::json& j, const std::string& path, Scope& scope, Scene* scene,
                                     Transform* parent);
     GameObject* BuildPrefabRoot(const Prefab& prefab, Scene* scene, Transform* parent);
+    // The registered component types of an authored list, in order. With
+    // `transformType`, a Transform subtype among them is put there (one at
+    // most); without it (a prefab instance keeps its prefab's) one is refused.
+    std::vector<const TypeInfo*> ComponentTypes(const nlohmann::json& list, const std::string& path,
+                                                const std::string& file, const TypeInfo** transformType);
+    // Makes the listed components on `object`; their fields are set by Resolve.
+    void MakeComponents(GameObject& object, const nlohmann::json& list, const std::vector<const TypeInfo*>& types,
+                        const TypeInfo* transformType, const std::string& path, Scope& scope);
     void ApplyObjectKeys(GameObject& object, const nlohmann::json& j, const std::string& path, Scope& scope);
     void ApplyOverride(const PendingOverride& o);
     Object* ResolveLink(Scope& scope, std::string_view ref, const std::string& path);

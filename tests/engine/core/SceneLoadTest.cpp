@@ -126,6 +126,8 @@ protected:
         std::filesystem::path dir = world.dataFolder() / "content";
         std::filesystem::create_directories(dir / "scenes");
         std::ofstream(dir / "scenes" / "bad.scene.json") << sceneJson;
+        std::filesystem::create_directories(dir / "prefabs");
+        std::ofstream(dir / "prefabs" / "box.prefab.json") << R"({"root": {"name": "Box", "children": [{"name": "Lid"}]}})";
         TestWorld::Options options;
         options.content = dir;
         TestWorld other(options);
@@ -223,6 +225,16 @@ TEST_F(SceneLoadTest, PrefabInstancesTakeTheirOverridesAndLinksInsideThePrefabPo
     EXPECT_EQ(knobHolder->count, 20);
     EXPECT_EQ(knobHolder->other.get(), root);
 
+    // Components the instance adds come after the prefab's, and link in the scene's file.
+    const std::vector<CoreFieldHolder*> rootHolders = placed->GetComponents<CoreFieldHolder>();
+    ASSERT_EQ(rootHolders.size(), 2u);
+    EXPECT_EQ(rootHolders[1]->count, 7);
+    EXPECT_EQ(rootHolders[1]->other.get(), GameObject::Find("A")->GetComponent<CoreFieldHolder>());
+    const std::vector<CoreFieldHolder*> knobHolders = knob->gameObject().GetComponents<CoreFieldHolder>();
+    ASSERT_EQ(knobHolders.size(), 2u);
+    EXPECT_EQ(knobHolders[1]->count, 8);
+    EXPECT_EQ(knobHolders[1]->self.get(), placed);
+
     // A copy of the instance links inside itself, not back to the original.
     GameObject* copy = Instantiate(*placed);
     auto* copyRoot = copy->GetComponent<CoreFieldHolder>();
@@ -256,6 +268,10 @@ TEST_F(SceneLoadTest, StrictLoaderErrorsNameTheFileAndThePath) {
         {R"({"objects": [{"components": [{"type": "CoreFieldHolder", "count": 1e300}]}]})", "/objects/0/components/0/count: the integer"},
         {R"({"objects": [{"position": [1e39, 0, 0]}]})", "/objects/0/position/0: the number"},
         {R"({"objects": [{"scale": 1e39}]})", "/objects/0/scale: the number"},
+        {R"({"objects": [{"prefab": "@prefabs/box", "addComponents": {"Hinge": []}}]})",
+         "/objects/0/addComponents/Hinge: the prefab has no child \"Hinge\""},
+        {R"({"objects": [{"prefab": "@prefabs/box", "addComponents": {"Lid": [{"type": "RectTransform"}]}}]})",
+         "/objects/0/addComponents/Lid/0: a prefab instance keeps its prefab's transform"},
     };
     for (const Case& c : cases) {
         std::string error = LoadError(c.json);
