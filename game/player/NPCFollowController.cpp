@@ -19,8 +19,17 @@ namespace game {
 void NPCFollowController::OnCreated() {
     localSacleX = transform().localScale().x;
     if (!setPlayerFromStart) return;
-    if (auto* hero = engine::FindFirst<PlayerController>()) player = &hero->transform();
-    else if (auto* companion = engine::FindFirst<PlayAsNPCController>()) player = &companion->transform();
+    if (auto* hero = engine::FindFirst<PlayerController>()) {
+        player = &hero->transform();
+        return;
+    }
+    // The companion's template carries her played controller too (switched
+    // off in a follower): a follower never follows itself.
+    for (PlayAsNPCController* companion : engine::FindAll<PlayAsNPCController>()) {
+        if (&companion->gameObject() == &gameObject()) continue;
+        player = &companion->transform();
+        return;
+    }
 }
 
 void NPCFollowController::OnFrame() {
