@@ -9,6 +9,7 @@
 #include "engine/anim/Animator.h"
 #include "engine/anim/AnimatorStateInfo.h"
 #include "engine/core/GameObject.h"
+#include "engine/core/Lookup.h"
 #include "engine/core/Random.h"
 #include "engine/core/Transform.h"
 #include "engine/core/World.h"
@@ -418,4 +419,26 @@ TEST(CompanionPlacing, SetPositionFacingAndScale) {
         EXPECT_FLOAT_EQ(npc->transform().localScale().x, -row.expectedScaleX);
         EXPECT_EQ(npc->face, row.facingRight ? Face::left : Face::right);
     }
+}
+
+// The scene played as her: her HUD's right button walks her and the
+// follow camera goes with her.
+TEST(CompanionScene, HerButtonWalksHerAndTheCameraFollows) {
+    HeroWorld w;
+    w.LoadScene("Companion Played");
+    w.StepSeconds(1.5);
+    PlayAsNPCController* npc = engine::FindFirst<PlayAsNPCController>();
+    ASSERT_NE(npc, nullptr);
+    Transform& camera = GameObject::Find("Main Camera")->transform();
+    const float herStart = X(*npc);
+    const float cameraStart = camera.position().x;
+    PlayAsNPCUIController& right = CompanionHud::Button("Right Button");
+    PointerEventData data;
+    right.OnPointerDown(data);
+    w.StepSeconds(1);
+    right.OnPointerUp(data);
+    w.StepSeconds(1);
+    EXPECT_NEAR(X(*npc) - herStart, npc->walkSpeed * 1, 0.1);
+    EXPECT_GT(camera.position().x, cameraStart + 1);
+    EXPECT_EQ(npc->status, NPCStatus::idle);
 }
