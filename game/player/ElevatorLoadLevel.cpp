@@ -17,6 +17,7 @@
 #include "game/player/CameraController.h"
 #include "game/player/NPCFollowController.h"
 #include "game/player/NPCSpawnerController.h"
+#include "game/player/PlayAsNPCController.h"
 #include "game/player/PlayerController.h"
 #include "game/services/AudioData.h"
 #include "game/story/common/FadeOutAndLoad.h"
@@ -319,7 +320,15 @@ void ElevatorLoadLevel::HidePanel() {
     if (engine::GameObject* box = elevatorBox.get()) box->SetActive(false);
 }
 
-NPCFollowController* ElevatorLoadLevel::FindFollower() { return engine::FindFirst<NPCFollowController>(); }
+NPCFollowController* ElevatorLoadLevel::FindFollower() {
+    // The played companion carries a switched-off follow component of her
+    // own (one prefab serves both): she is not a follower.
+    for (NPCFollowController* follower : engine::FindAll<NPCFollowController>()) {
+        const auto* played = follower->gameObject().GetComponent<PlayAsNPCController>();
+        if (!played || !played->enabled()) return follower;
+    }
+    return nullptr;
+}
 
 // ---- Description ----
 

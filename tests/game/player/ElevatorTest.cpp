@@ -404,3 +404,18 @@ TEST(Elevator, APendingRideIntoASceneWithoutAnElevatorEnds) {
     w.StepSeconds(1.5);
     EXPECT_FALSE(w.data->isOnCanvas);
 }
+
+// The played companion carries a switched-off follow component: the ride
+// neither waits for her nor takes her along as a follower.
+TEST(Elevator, ThePlayedCompanionIsNoFollower) {
+    FloorWorld w;
+    w.data->elevator.elevatorCurrentScene = "1-Sample Floor";
+    ElevatorLoadLevel& e = w.Floor("1-Sample Floor");
+    GameObject* companion = w.Spawn("Diroz", {-10, kFloorY, 0});
+    w.Step();
+    e.SelectLevel(2);
+    w.StepSeconds(1.1);
+    EXPECT_NE(w.RideSound(), nullptr) << "the ride left after its second";
+    EXPECT_EQ(companion->transform().parent(), nullptr);
+    EXPECT_FALSE(companion->GetComponent<game::NPCFollowController>()->enabled());
+}
