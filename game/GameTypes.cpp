@@ -1,6 +1,9 @@
 // Every type the game knows, one line each, grouped by folder.
 #include "engine/reflect/Registry.h"
 #include "game/GameSetup.h"
+#include "game/combat/RiduAnimatorBehaviourController.h"
+#include "game/combat/RiduController.h"
+#include "game/combat/RiduPatrolController.h"
 #include "game/core/AbstractManager.h"
 #include "game/core/ExampleEvent.h"
 #include "game/core/ExampleEventListener.h"
@@ -223,6 +226,13 @@ void RegisterGameTypes(engine::Registry& registry) {
     registry.Add<MovementEvent>("MovementEvent");
     registry.Add<ObjectEvent>("ObjectEvent");
     registry.Add<UIEvent>("UIEvent");
+
+    // combat/
+    registry.Enum<RiduController::RiduStatus>("RiduController.RiduStatus", {{"idle", RiduController::RiduStatus::idle}, {"crouch_ide", RiduController::RiduStatus::crouch_ide}, {"crouch_walk", RiduController::RiduStatus::crouch_walk}, {"crouch_walk_angry", RiduController::RiduStatus::crouch_walk_angry}, {"crouch_disappear", RiduController::RiduStatus::crouch_disappear}, {"crouch_appear", RiduController::RiduStatus::crouch_appear}, {"scream", RiduController::RiduStatus::scream}, {"jen", RiduController::RiduStatus::jen}, {"ghost_idle", RiduController::RiduStatus::ghost_idle}, {"ghost_walk", RiduController::RiduStatus::ghost_walk}});
+    registry.Enum<RiduController::RiduFace>("RiduController.RiduFace", {{"right", RiduController::RiduFace::right}, {"left", RiduController::RiduFace::left}});
+    registry.Add<RiduController>("RiduController");
+    registry.Add<RiduAnimatorBehaviourController>("RiduAnimatorBehaviourController");
+    registry.Add<RiduPatrolController>("RiduPatrolController");
 
     // frontend/
     registry.Add<SpindrelVideoPlayerController>("SpindrelVideoPlayerController");

@@ -121,6 +121,18 @@ bool ByNameCalls::WriteInt(engine::Object* target, PendingField field, int value
     return held != nullptr;
 }
 
+bool ByNameCalls::WriteFloat(engine::Object* target, PendingField field, float value) {
+    float* held = Typed<float>(target, field, "float");
+    if (held) *held = value;
+    return held != nullptr;
+}
+
+bool ByNameCalls::WriteString(engine::Object* target, PendingField field, const std::string& value) {
+    std::string* held = Typed<std::string>(target, field, "text");
+    if (held) *held = value;
+    return held != nullptr;
+}
+
 engine::Object* ByNameCalls::ReadLink(engine::Object* target, PendingField field) {
     FoundField f = Locate(target, field);
     if (!f.info) return nullptr;

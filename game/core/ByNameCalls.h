@@ -1,5 +1,7 @@
 #pragma once
 
+#include <string>
+
 #include "engine/reflect/Variant.h"
 #include "game/core/PendingCalls.h"
 
@@ -33,6 +35,9 @@ public:
     // holds another type.
     static bool WriteBool(engine::Object* target, PendingField field, bool value);
     static bool WriteInt(engine::Object* target, PendingField field, int value);
+    // Sets a float or text field; false as above.
+    static bool WriteFloat(engine::Object* target, PendingField field, float value);
+    static bool WriteString(engine::Object* target, PendingField field, const std::string& value);
     // The object or asset a link field holds; null when absent or empty.
     static engine::Object* ReadLink(engine::Object* target, PendingField field);
     // Points a link field at `linked`; false when absent or of another type.

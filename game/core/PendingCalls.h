@@ -98,12 +98,22 @@ struct PendingCalls {
         static constexpr PendingType type{"AimControllerNPC"};
         static constexpr PendingField isReloading{type, "isReloading"};  // bool
     };
+    // The hero's death, on the hero's object. Its form with a clip, a length
+    // and a hurt delay is those three fields set, then Die.
+    struct ZedidDeathController {
+        static constexpr PendingType type{"ZedidDeathController"};
+        static constexpr PendingMethod Die{type, "Die"};
+        static constexpr PendingField deathAnimationName{type, "deathAnimationName"};  // text
+        static constexpr PendingField animationLength{type, "animationLength"};        // float, s
+        static constexpr PendingField hurtAnimationDelay{type, "hurtAnimationDelay"};  // float, s
+    };
 
     // Every type above, for the test that fails once one of them is registered.
     static constexpr PendingType kAll[] = {
         PlayerSoundsController::type, GameOverController::type,      AimController::type,
         PlayerAimController::type,    UIAimController::type,         InventoryController::type,
         InteractionController::type,  UI2WorldTextController::type, AimControllerNPC::type,
+        ZedidDeathController::type,
     };
 };
 

@@ -1,0 +1,73 @@
+#pragma once
+
+#include <string>
+
+#include "engine/anim/Animator.h"
+#include "engine/core/GameObject.h"
+#include "engine/core/Lookup.h"
+#include "engine/core/Transform.h"
+#include "engine/reflect/Registry.h"
+#include "engine/reflect/TypeBuilder.h"
+#include "game/combat/RiduController.h"
+#include "game/combat/RiduPatrolController.h"
+#include "game/core/GameData.h"
+#include "game/player/PlayerController.h"
+#include "tests/support/TestWorld.h"
+
+// The chasers' tests run on the game's own content (the hero, Ridu and
+// Rovad prefabs and their graphs) with a fresh default game state.
+namespace chase_test {
+
+// Stands in for the hero's death controller until it is built: records
+// each Die with the three values the death was given.
+class FakeDeath : public engine::Component {
+public:
+    std::string deathAnimationName;
+    float animationLength = -1;
+    float hurtAnimationDelay = -1;
+    int dies = 0;
+    double diedAt = -1;  // game time of the first Die
+    void Die() {
+        if (dies++ == 0) diedAt = engine::World::Current()->time().time;
+    }
+    static void Describe(engine::TypeBuilder<FakeDeath>& t) {
+        t.Base<engine::Component>();
+        t.Field("deathAnimationName", &FakeDeath::deathAnimationName);
+        t.Field("animationLength", &FakeDeath::animationLength);
+        t.Field("hurtAnimationDelay", &FakeDeath::hurtAnimationDelay);
+        t.Method("Die", &FakeDeath::Die);
+    }
+};
+
+inline testing_support::TestWorld::Options ChaseOptions(double frameTime) {
+    testing_support::TestWorld::Options o = testing_support::TestWorld::ShippedContent(frameTime);
+    o.freshGameData = true;
+    return o;
+}
+
+class ChaseWorld : public testing_support::TestWorld {
+public:
+    explicit ChaseWorld(double frameTime = 1.0 / 60.0) : TestWorld(ChaseOptions(frameTime)) {
+        world().registry().Add<FakeDeath>("ZedidDeathController");
+    }
+
+    // The hero at `at`, with a death controller unless told otherwise.
+    game::PlayerController* SpawnHero(engine::Vector3 at = {}, bool withDeath = true) {
+        engine::GameObject* hero = Spawn("Hero", at);
+        if (withDeath) hero->AddComponent<FakeDeath>();
+        return hero->GetComponent<game::PlayerController>();
+    }
+    game::RiduController* SpawnRidu(engine::Vector3 at = {}) {
+        return Spawn("Ridu", at)->GetComponent<game::RiduController>();
+    }
+    static engine::GameObject* Marker(const std::string& name, engine::Vector3 at) {
+        engine::GameObject* o = engine::GameObject::Create(name);
+        o->transform().SetPosition(at);
+        return o;
+    }
+    static FakeDeath* DeathOf(game::PlayerController* hero) { return hero->GetComponent<FakeDeath>(); }
+    static float X(const engine::Component* c) { return c->transform().position().x; }
+    game::GameData* data() { return game::GameData::GetInstance(); }
+};
+
+}  // namespace chase_test
