@@ -4,6 +4,10 @@
 #include "game/combat/RiduAnimatorBehaviourController.h"
 #include "game/combat/RiduController.h"
 #include "game/combat/RiduPatrolController.h"
+#include "game/combat/RovadAnimationBehaviour.h"
+#include "game/combat/RovadController.h"
+#include "game/combat/RovadSFXController.h"
+#include "game/combat/ViriziController.h"
 #include "game/core/AbstractManager.h"
 #include "game/core/ExampleEvent.h"
 #include "game/core/ExampleEventListener.h"
@@ -233,6 +237,11 @@ void RegisterGameTypes(engine::Registry& registry) {
     registry.Add<RiduController>("RiduController");
     registry.Add<RiduAnimatorBehaviourController>("RiduAnimatorBehaviourController");
     registry.Add<RiduPatrolController>("RiduPatrolController");
+    registry.Enum<RovadController::RovadStatus>("RovadController.RovadStatus", {{"idle", RovadController::RovadStatus::idle}, {"walk", RovadController::RovadStatus::walk}, {"kill", RovadController::RovadStatus::kill}, {"teleporting", RovadController::RovadStatus::teleporting}, {"takeDamage", RovadController::RovadStatus::takeDamage}, {"stun", RovadController::RovadStatus::stun}, {"grab", RovadController::RovadStatus::grab}, {"crouch", RovadController::RovadStatus::crouch}});
+    registry.Add<RovadController>("RovadController");
+    registry.Add<RovadAnimationBehaviour>("RovadAnimationBehaviour");
+    registry.Add<RovadSFXController>("RovadSFXController");
+    registry.Add<ViriziController>("ViriziController");
 
     // frontend/
     registry.Add<SpindrelVideoPlayerController>("SpindrelVideoPlayerController");

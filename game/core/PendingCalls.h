@@ -65,6 +65,9 @@ struct PendingCalls {
     struct AimController {
         static constexpr PendingType type{"AimController"};
         static constexpr PendingMethod InitiateAiming{type, "InitiateAiming"};  // bool
+        static constexpr PendingField startAiming{type, "startAiming"};         // bool
+        // Stops the wait between two shots (and the aiming character's "Reload").
+        static constexpr PendingMethod StopFireRateWait{type, "StopFireRateWait"};
     };
     // The hero's pistol, on the hero's object.
     struct PlayerAimController {
@@ -107,13 +110,26 @@ struct PendingCalls {
         static constexpr PendingField animationLength{type, "animationLength"};        // float, s
         static constexpr PendingField hurtAnimationDelay{type, "hurtAnimationDelay"};  // float, s
     };
+    // The boss fight's shared state on Rovad's object.
+    struct RovadBossFightDecision {
+        static constexpr PendingType type{"RovadBossFightDecision"};
+        static constexpr PendingField next{type, "next"};      // bool
+        static constexpr PendingField phase2{type, "phase2"};  // bool
+        static constexpr PendingField hasCrouchDecisionScheduled{type, "hasCrouchDecisionScheduled"};  // bool
+        static constexpr PendingField startedToMakeDecision{type, "startedToMakeDecision"};            // bool
+    };
+    // The cutscene in which Rovad kills Virizi.
+    struct RovadViriziCutscenePostAction {
+        static constexpr PendingType type{"RovadViriziCutscenePostAction"};
+        static constexpr PendingMethod CutSceneDone{type, "CutSceneDone"};
+    };
 
     // Every type above, for the test that fails once one of them is registered.
     static constexpr PendingType kAll[] = {
         PlayerSoundsController::type, GameOverController::type,      AimController::type,
         PlayerAimController::type,    UIAimController::type,         InventoryController::type,
         InteractionController::type,  UI2WorldTextController::type, AimControllerNPC::type,
-        ZedidDeathController::type,
+        ZedidDeathController::type,   RovadBossFightDecision::type,  RovadViriziCutscenePostAction::type,
     };
 };
 

@@ -10,6 +10,7 @@
 #include "engine/reflect/TypeBuilder.h"
 #include "game/combat/RiduController.h"
 #include "game/combat/RiduPatrolController.h"
+#include "game/combat/RovadController.h"
 #include "game/core/GameData.h"
 #include "game/player/PlayerController.h"
 #include "tests/support/TestWorld.h"
@@ -59,6 +60,9 @@ public:
     }
     game::RiduController* SpawnRidu(engine::Vector3 at = {}) {
         return Spawn("Ridu", at)->GetComponent<game::RiduController>();
+    }
+    game::RovadController* SpawnRovad(engine::Vector3 at = {}) {
+        return Spawn("Rovad", at)->GetComponent<game::RovadController>();
     }
     static engine::GameObject* Marker(const std::string& name, engine::Vector3 at) {
         engine::GameObject* o = engine::GameObject::Create(name);
