@@ -5,8 +5,12 @@
 #include "game/combat/RiduController.h"
 #include "game/combat/RiduPatrolController.h"
 #include "game/combat/RovadAnimationBehaviour.h"
+#include "game/combat/RovadAttackDodgeController.h"
 #include "game/combat/RovadController.h"
 #include "game/combat/RovadSFXController.h"
+#include "game/combat/RovadSelfTeleportTrigger.h"
+#include "game/combat/RovadSpawner.h"
+#include "game/combat/RovadTeleporterTrigger.h"
 #include "game/combat/ViriziController.h"
 #include "game/core/AbstractManager.h"
 #include "game/core/ExampleEvent.h"
@@ -242,6 +246,10 @@ void RegisterGameTypes(engine::Registry& registry) {
     registry.Add<RovadAnimationBehaviour>("RovadAnimationBehaviour");
     registry.Add<RovadSFXController>("RovadSFXController");
     registry.Add<ViriziController>("ViriziController");
+    registry.Add<RovadSpawner>("RovadSpawner");
+    registry.Add<RovadTeleporterTrigger>("RovadTeleporterTrigger");
+    registry.Add<RovadSelfTeleportTrigger>("RovadSelfTeleportTrigger");
+    registry.Add<RovadAttackDodgeController>("RovadAttackDodgeController");
 
     // frontend/
     registry.Add<SpindrelVideoPlayerController>("SpindrelVideoPlayerController");
