@@ -32,7 +32,8 @@ void RovadSpawner::OnTriggerEnter(engine::Collider& other) {
 }
 
 void RovadSpawner::OnDestroy() {
-    if (engine::AudioSource* music = chaseSFX.get()) music->Play();
+    // A scene being unloaded takes the music's object down too: nothing to start then.
+    if (engine::AudioSource* music = chaseSFX.get(); music && music->isActiveAndEnabled()) music->Play();
 }
 
 void RovadSpawner::Describe(engine::TypeBuilder<RovadSpawner>& t) {
