@@ -1,6 +1,10 @@
 #pragma once
 
+#include <functional>
 #include <string>
+#include <vector>
+
+#include <gtest/gtest.h>
 
 #include "engine/anim/Animator.h"
 #include "engine/core/GameObject.h"
@@ -73,5 +77,33 @@ public:
     static float X(const engine::Component* c) { return c->transform().position().x; }
     game::GameData* data() { return game::GameData::GetInstance(); }
 };
+
+// Runs `scenario` at 20, 60 and 144 frames a second, and at 60 with one
+// long frame that the scenario takes where it calls `hitch`. Each run
+// returns how long its outcome took (a negative time when it never came);
+// every run must agree with the first within one frame of the slowest rate.
+using TimedScenario = std::function<double(ChaseWorld& w, const std::function<void()>& hitch)>;
+
+inline void ExpectTheSameTimeAtEveryFrameRate(const TimedScenario& scenario) {
+    struct Run {
+        double frameTime;
+        bool hitch;
+    };
+    const Run runs[] = {{1.0 / 20, false}, {1.0 / 60, false}, {1.0 / 144, false}, {1.0 / 60, true}};
+    std::vector<double> times;
+    for (const Run& run : runs) {
+        SCOPED_TRACE(testing::Message() << "frame " << run.frameTime << (run.hitch ? " with a hitch" : ""));
+        ChaseWorld w(run.frameTime);
+        const std::function<void()> hitch = [&w, &run] {
+            if (!run.hitch) return;
+            w.StepSeconds(0.5);
+            w->Step(0.25);
+        };
+        const double took = scenario(w, hitch);
+        EXPECT_GE(took, 0) << "the outcome never came";
+        times.push_back(took);
+    }
+    for (std::size_t i = 1; i < times.size(); ++i) EXPECT_NEAR(times[i], times[0], 1.0 / 20 + 1e-6) << "run " << i;
+}
 
 }  // namespace chase_test

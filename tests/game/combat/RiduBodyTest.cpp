@@ -319,32 +319,19 @@ TEST(RiduBody, AHeroWithoutADeathControllerIsStillCaughtAndSaidOnce) {
 // time runs from his first walking frame: before it the graph takes one
 // animation step to enter the walk, whatever that step's length.
 TEST(RiduBody, TheCatchTimeDoesNotDependOnTheFrameRate) {
-    struct Run {
-        double frameTime;
-        bool hitch;
-    };
-    const Run runs[] = {{1.0 / 20, false}, {1.0 / 60, false}, {1.0 / 144, false}, {1.0 / 60, true}};
-    std::vector<double> times;
-    for (const Run& run : runs) {
-        SCOPED_TRACE(run.frameTime);
-        ChaseWorld w(run.frameTime);
+    chase_test::ExpectTheSameTimeAtEveryFrameRate([](ChaseWorld& w, const std::function<void()>& hitch) {
         PlayerController* hero = w.SpawnHero({6, 0, 0});
         RiduController* ridu = w.SpawnRidu();
         ridu->crouchWalkSpeed = 2;
         ridu->killDistanceCrouch = 1;
         w.Step();
         ridu->Chase(&hero->transform());
-        ASSERT_TRUE(w.RunUntil([&] { return ridu->riduStatus == Status::crouch_walk; }, 1));
+        if (!w.RunUntil([&] { return ridu->riduStatus == Status::crouch_walk; }, 1)) return -1.0;
         const double start = w->time().time;
-        if (run.hitch) {
-            w.StepSeconds(0.5);
-            w->Step(0.25);
-        }
+        hitch();
         FakeDeath* death = ChaseWorld::DeathOf(hero);
-        ASSERT_TRUE(w.RunUntil([&] { return death->dies > 0; }, 10));
-        times.push_back(death->diedAt - start);
-        EXPECT_NEAR(ChaseWorld::X(ridu), 5, 2 * run.frameTime + 1e-4);
-    }
-    for (std::size_t i = 1; i < times.size(); ++i)
-        EXPECT_NEAR(times[i], times[0], 1.0 / 20 + 1e-6) << "run " << i;
+        if (!w.RunUntil([&] { return death->dies > 0; }, 10)) return -1.0;
+        EXPECT_NEAR(ChaseWorld::X(ridu), 5, 2 * w.frameTime() + 1e-4) << "caught where he reached the hero";
+        return death->diedAt - start;
+    });
 }

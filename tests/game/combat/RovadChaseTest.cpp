@@ -298,28 +298,15 @@ TEST(RovadChase, WithNoHeroOrCompanionHeSaysSoOnceAndStandsStill) {
 // rate. The time runs from his first step: each frame tests the distance
 // before it moves him, so a run's frames add a fixed latency of their own.
 TEST(RovadChase, TheKillTimeDoesNotDependOnTheFrameRate) {
-    struct Run {
-        double frameTime;
-        bool hitch;
-    };
-    const Run runs[] = {{1.0 / 20, false}, {1.0 / 60, false}, {1.0 / 144, false}, {1.0 / 60, true}};
-    std::vector<double> times;
-    for (const Run& run : runs) {
-        SCOPED_TRACE(run.frameTime);
-        ChaseWorld w(run.frameTime);
+    chase_test::ExpectTheSameTimeAtEveryFrameRate([](ChaseWorld& w, const std::function<void()>& hitch) {
         w.SpawnHero({6, 0, 0});
         RovadController* rovad = w.SpawnRovad();
         rovad->followSpeed = 2;
         rovad->targetKillDistance = 1;
-        ASSERT_TRUE(w.RunUntil([&] { return rovad->rovadStatus == RStatus::walk; }, 1));
+        if (!w.RunUntil([&] { return rovad->rovadStatus == RStatus::walk; }, 1)) return -1.0;
         const double start = w->time().time;
-        if (run.hitch) {
-            w.StepSeconds(0.5);
-            w->Step(0.25);
-        }
-        ASSERT_TRUE(w.RunUntil([&] { return rovad->rovadStatus == RStatus::kill; }, 10));
-        times.push_back(w->time().time - start);
-    }
-    for (std::size_t i = 1; i < times.size(); ++i)
-        EXPECT_NEAR(times[i], times[0], 1.0 / 20 + 1e-6) << "run " << i;
+        hitch();
+        if (!w.RunUntil([&] { return rovad->rovadStatus == RStatus::kill; }, 10)) return -1.0;
+        return w->time().time - start;
+    });
 }

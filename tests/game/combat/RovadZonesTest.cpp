@@ -334,26 +334,14 @@ TEST(RovadZones, ADodgeZoneEnteredWithRovadTooCloseOrAbsentDoesNothing) {
 // within one frame, whatever the frame rate, and through a long frame. The
 // time runs from the first frame that counted it.
 TEST(RovadZones, TheDodgeDeadlineDoesNotDependOnTheFrameRate) {
-    struct Run {
-        double frameTime;
-        bool hitch;
-    };
-    const Run runs[] = {{1.0 / 20, false}, {1.0 / 60, false}, {1.0 / 144, false}, {1.0 / 60, true}};
-    std::vector<double> times;
-    for (const Run& run : runs) {
-        SCOPED_TRACE(run.frameTime);
-        ChaseWorld w(run.frameTime);
+    chase_test::ExpectTheSameTimeAtEveryFrameRate([](ChaseWorld& w, const std::function<void()>& hitch) {
         Dodge d = MakeDodge(w);
-        ReachTheButtons(w, d);
-        ASSERT_TRUE(w.RunUntil([&] { return d.zone->timer > 0; }, 1));
-        const double shown = w->time().time;
-        if (run.hitch) {
-            w.StepSeconds(0.5);
-            w->Step(0.25);
-        }
-        ASSERT_TRUE(w.RunUntil([&] { return d.rovad->rovadStatus == RStatus::kill; }, 5));
-        times.push_back(w->time().time - shown);
-    }
-    for (std::size_t i = 1; i < times.size(); ++i)
-        EXPECT_NEAR(times[i], times[0], 1.0 / 20 + 1e-6) << "run " << i;
+        w.Step();
+        d.zone->OnTriggerEnter(ColliderOf(d.hero));
+        if (!w.RunUntil([&] { return d.zone->timer > 0; }, 6)) return -1.0;
+        const double start = w->time().time;
+        hitch();
+        if (!w.RunUntil([&] { return d.rovad->rovadStatus == RStatus::kill; }, 5)) return -1.0;
+        return w->time().time - start;
+    });
 }
