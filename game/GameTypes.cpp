@@ -76,6 +76,9 @@
 #include "game/player/DressPassive.h"
 #include "game/player/ElevatorLoadLevel.h"
 #include "game/player/Face.h"
+#include "game/player/InteractionController.h"
+#include "game/player/InteractionType.h"
+#include "game/player/JumpProperties.h"
 #include "game/player/MovementButtons.h"
 #include "game/player/MovementButtonsDisable.h"
 #include "game/player/MoveDirection.h"
@@ -87,9 +90,15 @@
 #include "game/player/PlayAsNPCUIController.h"
 #include "game/player/PlayerController.h"
 #include "game/player/PlayerMovementInPc.h"
+#include "game/player/PopUpPostInteraction.h"
+#include "game/player/PopUpPostInteractionSuccess.h"
+#include "game/player/PromptDialoguePostAction.h"
 #include "game/player/RespawnPoints.h"
 #include "game/player/SaveAndLoadNextScene.h"
 #include "game/player/SceneInitializer.h"
+#include "game/player/SliderTimerController.h"
+#include "game/player/SliderTimerTest.h"
+#include "game/player/UI2WorldTextController.h"
 #include "game/player/ZedidDeathRetry.h"
 #include "game/services/AnimationAudioPlayer.h"
 #include "game/services/AudioData.h"
@@ -209,6 +218,15 @@ void RegisterGameTypes(engine::Registry& registry) {
     registry.Add<NPCFollowController>("NPCFollowController");
     registry.Add<NPCSpawnerController>("NPCSpawnerController");
     registry.Add<ElevatorLoadLevel>("ElevatorLoadLevel");
+    registry.Enum<InteractionType>("InteractionType", {{"Text", InteractionType::Text}, {"TextAndAudio", InteractionType::TextAndAudio}, {"Audio", InteractionType::Audio}, {"Picture", InteractionType::Picture}, {"Riddle", InteractionType::Riddle}, {"LoadLevel", InteractionType::LoadLevel}, {"Item", InteractionType::Item}, {"Neutral", InteractionType::Neutral}, {"Stair", InteractionType::Stair}, {"Popup", InteractionType::Popup}, {"TriggerEvent", InteractionType::TriggerEvent}});
+    registry.Add<JumpProperties>("JumpProperties");
+    registry.Add<InteractionController>("InteractionController");
+    registry.Add<PromptDialoguePostAction>("PromptDialoguePostAction");
+    registry.Add<PopUpPostInteraction>("PopUpPostInteraction");
+    registry.Add<PopUpPostInteractionSuccess>("PopUpPostInteractionSuccess");
+    registry.Add<SliderTimerController>("SliderTimerController");
+    registry.Add<SliderTimerTest>("SliderTimerTest");
+    registry.Add<UI2WorldTextController>("UI2WorldTextController");
 
     // narrative/
     registry.Add<Line>("Line");

@@ -6,8 +6,9 @@ class Transform;
 
 namespace game {
 
-// What the scene start and the follow camera need of the companion's
-// controller in the scenes played as her; that controller implements it.
+// What the scene start, the follow camera, the stairs, the trigger zones
+// and the speech bubble need of the companion's controller in the scenes
+// played as her; that controller implements it.
 class IPlayableCompanion {
 public:
     virtual ~IPlayableCompanion() = default;
@@ -15,6 +16,12 @@ public:
     virtual void SetPosition(engine::Transform* pos, bool facingRight) = 0;
     // She faces left.
     virtual bool FacesLeft() const = 0;
+    // Turns her to face the other way.
+    virtual void FlipPlayerFace() = 0;
+    // Her level ends := (right, left), as the hero's; note the argument order.
+    virtual void SetPlayerBoundaries(engine::Transform* left, engine::Transform* right) = 0;
+    // She stands still (her status is idle); the speech bubble hides otherwise.
+    virtual bool IsStanding() const = 0;
 };
 
 }  // namespace game

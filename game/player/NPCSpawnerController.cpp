@@ -7,10 +7,10 @@
 #include "engine/core/Transform.h"
 #include "engine/physics/BoxCollider.h"
 #include "engine/reflect/TypeBuilder.h"
-#include "game/core/ByNameCalls.h"
 #include "game/core/GameData.h"
 #include "game/player/NPCFollowController.h"
 #include "game/player/PlayAsNPCController.h"
+#include "game/player/UI2WorldTextController.h"
 
 namespace game {
 
@@ -38,8 +38,7 @@ void NPCSpawnerController::OnStart() {
     if (follow) follow->player = &transform();
     if (auto* played = follower->GetComponent<PlayAsNPCController>()) played->SetEnabled(false);
     if (auto* collider = follower->GetComponent<engine::BoxCollider>()) collider->SetEnabled(false);
-    if (engine::Component* bubble = ByNameCalls::FindOn(*follower, PendingCalls::UI2WorldTextController::type))
-        bubble->SetEnabled(false);
+    if (auto* bubble = follower->GetComponent<UI2WorldTextController>()) bubble->SetEnabled(false);
     follower->tag = tagName;
     if (follow) follow->SetEnabled(true);
     if (auto* animator = follower->GetComponent<engine::Animator>()) animator->SetBool("Idle", true);

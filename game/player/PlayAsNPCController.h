@@ -116,12 +116,14 @@ public:
     // ---- Facing and placing ----
 
     // Turns her the other way.
-    void FlipPlayerFace();
+    void FlipPlayerFace() override;
     // Puts her at `pos` facing right when `facingRight`, left otherwise.
     void SetPosition(engine::Transform* pos, bool facingRight) override;
     bool FacesLeft() const override { return face == Face::left; }
     // Level ends [0] := right, [1] := left. Note the argument order.
-    void SetPlayerBoundaries(engine::Transform* left, engine::Transform* right);
+    void SetPlayerBoundaries(engine::Transform* left, engine::Transform* right) override;
+    // Her status is idle (the speech bubble hides otherwise).
+    bool IsStanding() const override { return status == NPCStatus::idle; }
 
     // ---- Modes ----
 

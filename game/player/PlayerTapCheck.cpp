@@ -4,8 +4,8 @@
 #include "engine/physics/Collider.h"
 #include "engine/physics/Physics2D.h"
 #include "engine/render/Camera.h"
-#include "game/core/ByNameCalls.h"
 #include "game/core/GameData.h"
+#include "game/player/InteractionController.h"
 
 namespace game {
 
@@ -17,10 +17,9 @@ void PlayerTapCheck::Run(engine::LayerMask whatIsInteractable) {
     engine::RaycastHit2D hit =
         engine::Physics2D::Raycast(engine::Vector2{world.x, world.y}, engine::Vector2{0, 0}, 0, whatIsInteractable);
     if (!hit || hit.collider->isTrigger) return;
-    using Interaction = PendingCalls::InteractionController;
-    engine::Component* interaction = ByNameCalls::FindOn(hit.collider->gameObject(), Interaction::type);
-    if (!interaction || !ByNameCalls::ReadBool(interaction, Interaction::interactionReady, false)) return;
-    ByNameCalls::Call(interaction, Interaction::Interact);
+    auto* interaction = hit.collider->gameObject().GetComponent<InteractionController>();
+    if (!interaction || !interaction->interactionReady) return;
+    interaction->Interact();
 }
 
 }  // namespace game

@@ -11,6 +11,7 @@
 #include "engine/render/Camera.h"
 #include "game/core/GameData.h"
 #include "game/player/BlockMovementController.h"
+#include "game/player/InteractionController.h"
 #include "game/player/PlayerController.h"
 #include "tests/game/player/HeroTestWorld.h"
 
@@ -34,20 +35,6 @@ std::vector<GameObject*> Blocks() {
         for (Transform* t : holder->transform().children()) out.push_back(&t->gameObject());
     return out;
 }
-
-// Stands in for the interaction of a tappable object: its ready flag and
-// the operation the tap calls, under the names the hero looks for.
-class FakeInteraction : public Component {
-public:
-    bool interactionReady = true;
-    int interacted = 0;
-    void Interact() { ++interacted; }
-    static void Describe(TypeBuilder<FakeInteraction>& t) {
-        t.Base<Component>();
-        t.Field("interactionReady", &FakeInteraction::interactionReady);
-        t.Method("Interact", &FakeInteraction::Interact);
-    }
-};
 
 }  // namespace
 
@@ -149,19 +136,22 @@ TEST(PlayerTap, TapTable) {
     for (const Row& row : rows) {
         SCOPED_TRACE(row.name);
         HeroWorld w;
-        w->registry().Add<FakeInteraction>("InteractionController");
         const int interactable = w->layers().NameToLayer("Interactable");
         GameObject* camera = Marker("Main Camera", {0, 0, -10});
         camera->tag = "MainCamera";
         camera->AddComponent<Camera>();
         auto* hero = Marker("hero", {-20, 0, 0})->AddComponent<PlayerController>();
         hero->whatIsInteractable = LayerMask{1u << interactable};
-        FakeInteraction* target = nullptr;
+        game::InteractionController* target = nullptr;
         if (row.present) {
             GameObject* prop = Marker("prop", {0, 0, 0});
             prop->layer = row.onInteractableLayer ? interactable : 0;
             prop->AddComponent<BoxCollider>()->isTrigger = row.trigger;
-            target = prop->AddComponent<FakeInteraction>();
+            // A tap on an object that does nothing but note it was tapped,
+            // with the hero standing in its zone.
+            target = prop->AddComponent<game::InteractionController>();
+            target->_InteractionType = game::InteractionType::Neutral;
+            target->InTrigger = true;
             target->interactionReady = row.ready;
         }
         w.Step();
@@ -169,9 +159,10 @@ TEST(PlayerTap, TapTable) {
         // The screen centre is the camera's position.
         w.input().FeedPointerDown({w->screenWidth() / 2.0f, w->screenHeight() / 2.0f});
         w.Step();
-        EXPECT_EQ(target ? target->interacted : 0, row.expected);
+        EXPECT_EQ(target && target->interacted, row.expected == 1);
+        if (target) target->interacted = false;
         w.input().FeedPointerUp({w->screenWidth() / 2.0f, w->screenHeight() / 2.0f});
         w.Step();
-        EXPECT_EQ(target ? target->interacted : 0, row.expected) << "a held or released pointer is no tap";
+        EXPECT_FALSE(target && target->interacted) << "a held or released pointer is no tap";
     }
 }

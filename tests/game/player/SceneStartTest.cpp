@@ -16,11 +16,11 @@
 #include "game/player/CameraBoundaries.h"
 #include "game/player/CameraController.h"
 #include "game/player/ElevatorLoadLevel.h"
-#include "game/player/IPlayableCompanion.h"
 #include "game/player/MovementButtons.h"
 #include "game/player/PlayerController.h"
 #include "game/player/RespawnPoints.h"
 #include "game/player/SceneInitializer.h"
+#include "tests/game/player/FakeCompanion.h"
 #include "tests/game/player/HeroTestWorld.h"
 
 using namespace engine;
@@ -30,21 +30,10 @@ using game::PlayerController;
 using game::PlayerStatus;
 using game::RespawnPoints;
 using game::SceneInitializer;
+using hero_test::FakeCompanion;
 using hero_test::HeroWorld;
 
 namespace {
-
-// The played companion, reduced to what the scene start asks of her.
-class FakeCompanion : public Component, public game::IPlayableCompanion {
-public:
-    Transform* placedAt = nullptr;
-    bool facingRight = false;
-    void SetPosition(Transform* pos, bool right) override {
-        placedAt = pos;
-        facingRight = right;
-    }
-    bool FacesLeft() const override { return !facingRight; }
-};
 
 int CountNamedInWarnings(const testing_support::TestWorld& w, const std::string& part) {
     const auto& lines = w.warnings();
