@@ -128,4 +128,31 @@ TEST_F(StartupRoad, TheMiniGameScriptPlaysUntilAContactAndTheBackButtonReachesTh
     EXPECT_TRUE(std::filesystem::exists(dir / "minigame.png"));
 }
 
+// The sample station: the sign's line in the bubble, the lever, the gated
+// door into the annex and the door back; then the fuse box's timing bar,
+// won by one tap with seed 1 and missed with seed 4.
+TEST_F(StartupRoad, TheStationSamplesScriptsTakeTheGatedDoorAndWinTheFuseBoxBar) {
+    const std::string samples = std::string(ZEDID_SOURCE_DIR) + "/tests/samples/";
+    GameRun doors = RunZedid("--headless --scene \"Station Samples\" --data-dir " + (dir / "data").string() +
+                                 " --input " + samples + "station-samples-door.input",
+                             dir);
+    ASSERT_EQ(doors.exitCode, 0) << doors.output;
+    EXPECT_EQ(doors.loads, (std::vector<std::string>{"Station Samples", "Station Samples Annex", "Station Samples"}))
+        << doors.output;
+    EXPECT_EQ(Count(doors.output, "[error]"), 0) << doors.output;
+    EXPECT_TRUE(std::filesystem::exists(dir / "sign.png"));
+
+    for (const auto& [seed, wins] : {std::pair{1, true}, std::pair{4, false}}) {
+        SCOPED_TRACE("seed " + std::to_string(seed));
+        std::filesystem::remove_all(dir / "data");
+        GameRun fuse = RunZedid("--headless --scene \"Station Samples\" --seed " + std::to_string(seed) +
+                                    " --data-dir " + (dir / "data").string() + " --input " + samples +
+                                    "station-samples-fuse.input",
+                                dir);
+        ASSERT_EQ(fuse.exitCode, 0) << fuse.output;
+        EXPECT_EQ(Count(fuse.output, "[info] win"), wins ? 1 : 0) << fuse.output;
+        EXPECT_EQ(Count(fuse.output, "[error]"), 0) << fuse.output;
+    }
+}
+
 }  // namespace
