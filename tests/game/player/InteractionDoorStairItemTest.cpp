@@ -18,6 +18,9 @@
 #include "game/player/CameraController.h"
 #include "game/player/InteractionController.h"
 #include "game/player/PlayerController.h"
+#include "engine/physics/Body2D.h"
+#include "engine/physics/BoxCollider.h"
+#include "tests/game/player/FakeCompanion.h"
 #include "tests/game/player/InteractionTestWorld.h"
 
 using engine::GameObject;
@@ -195,6 +198,47 @@ TEST(InteractionStair, TheTimelineAtEveryFrameRateAndThroughAHitch) {
         EXPECT_FALSE(w.data->isOnCanvas);
         EXPECT_EQ(bus.seen, (std::vector<std::string>{"HUD hidden", "modal on", "HUD shown", "modal off"}));
         EXPECT_EQ(w.uncaughtErrors(), std::vector<std::string>{});
+    }
+}
+
+// Without a hero in the zone the stair carries the played companion: her
+// level ends, her place, and her facing turned either way to the stair's.
+TEST(InteractionStair, TheCompanionArrivesFacingTheStairsWayEitherWay) {
+    for (bool startsRight : {true, false}) {
+        for (bool arrivesRight : {true, false}) {
+            SCOPED_TRACE(std::string(startsRight ? "facing right" : "facing left") +
+                         (arrivesRight ? ", arriving right" : ", arriving left"));
+            InteractionWorld w;
+            engine::Destroy(w.hero);
+            w.Step();
+            GameObject* diroz = GameObject::Create("Diroz");
+            diroz->SetActive(false);
+            diroz->tag = "Player";
+            diroz->layer = w.world().layers().NameToLayer("Player");
+            auto* zone = diroz->AddComponent<engine::BoxCollider>();
+            zone->isTrigger = true;
+            zone->size = {0.8f, 1.8f};
+            zone->offset = {0, 0.9f};
+            diroz->AddComponent<engine::Body2D>()->isKinematic = true;
+            auto* companion = diroz->AddComponent<hero_test::FakeCompanion>();
+            companion->facingRight = startsRight;
+            diroz->SetActive(true);
+            InteractionController& stair = w.Object(InteractionType::Stair);
+            GameObject* arrival = GameObject::Create("Arrival");
+            arrival->transform().SetPosition({12, 4, 0});
+            GameObject* end = GameObject::Create("End");
+            stair.targetPoint = &arrival->transform();
+            stair.setPlayerBoundaries = true;
+            stair.boundaryLeft = stair.boundaryRight = &end->transform();
+            stair.playerFaceRight = arrivesRight;
+            w.Settle();
+            ASSERT_TRUE(stair.playAsNPCController);
+            stair.Interact();
+            w.StepSeconds(1.1);
+            EXPECT_EQ(companion->facingRight, arrivesRight);
+            EXPECT_EQ(diroz->transform().position(), Vector3(12, 4, 0));
+            EXPECT_EQ(companion->leftEnd, &end->transform());
+        }
     }
 }
 
