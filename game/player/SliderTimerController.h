@@ -76,6 +76,10 @@ public:
     // speed := its speed, RedWidthDefault := its red area size, and the red
     // window takes that width at once; useThisProperties is not consulted.
     void SetProperties(const JumpProperties& properties);
+    // The red window's current width, and a new one (the tuning panel
+    // and the judgement work on the window itself, not on RedWidth).
+    float RedAreaWidth() const;
+    void SetRedWidth(float width);
 
     void OnCreated() override;
     void OnEnable() override;
@@ -89,8 +93,6 @@ private:
     engine::Routine Judgement();
     engine::Routine Penalty();
     void PutCursorAtStart();
-    void SetRedWidth(float width);
-    float RedAreaWidth() const;
     void RunPostAction();
     void HideBar();
 

@@ -2,26 +2,12 @@
 
 #include "engine/core/Mathf.h"
 #include "engine/reflect/TypeBuilder.h"
-#include "engine/ui/Image.h"
-#include "engine/ui/RectTransform.h"
 #include "engine/ui/Slider.h"
 #include "engine/ui/Text.h"
 #include "game/player/SliderTimerController.h"
 
 namespace game {
 namespace {
-
-float RedWindowWidth(const SliderTimerController& bar) {
-    const engine::Image* red = bar.RedArea.get();
-    const engine::RectTransform* rect = red ? red->rectTransform() : nullptr;
-    return rect ? rect->rect().width : 0;
-}
-
-void SetRedWindowWidth(SliderTimerController& bar, float width) {
-    engine::Image* red = bar.RedArea.get();
-    if (engine::RectTransform* rect = red ? red->rectTransform() : nullptr)
-        rect->SetSizeWithCurrentAnchors(engine::RectTransform::Axis::Horizontal, width);
-}
 
 // The slider's value, written into its label; 0 without a slider.
 float Take(const engine::Ref<engine::Slider>& slider, const engine::Ref<engine::Text>& label) {
@@ -37,7 +23,7 @@ void SliderTimerTest::OnCreated() {
     if (!bar) return;
     bar->SetEnabled(false);
     if (engine::Slider* s = SpeedSlider.get()) s->SetValue(bar->speed);
-    if (engine::Slider* s = RedBoxSlider.get()) s->SetValue(RedWindowWidth(*bar));
+    if (engine::Slider* s = RedBoxSlider.get()) s->SetValue(bar->RedAreaWidth());
     if (engine::Slider* s = PauseDelaySlider.get()) s->SetValue(bar->delay);
     if (engine::Slider* s = WidthReductionSlider.get()) s->SetValue(bar->widthReduction);
     if (engine::Text* label = WidthReduction.get()) label->SetText(engine::Mathf::ShortestDecimal(bar->widthReduction));
@@ -48,7 +34,7 @@ void SliderTimerTest::OnFrame() {
     if (!bar) return;
     if (engine::Text* result = Result.get()) result->SetText(bar->hasWon ? "Result: win!" : "Result: lose!");
     if (!bar->hasWon && !bar->enabled())
-        if (engine::Slider* s = RedBoxSlider.get()) s->SetValue(RedWindowWidth(*bar));
+        if (engine::Slider* s = RedBoxSlider.get()) s->SetValue(bar->RedAreaWidth());
 }
 
 void SliderTimerTest::OnSpeedChange() {
@@ -61,7 +47,7 @@ void SliderTimerTest::OnSpeedChange() {
 void SliderTimerTest::OnRexBoxChange() {
     if (SliderTimerController* bar = sliderTimerController.get()) {
         bar->SetEnabled(false);
-        SetRedWindowWidth(*bar, Take(RedBoxSlider, RedBoxValue));
+        bar->SetRedWidth(Take(RedBoxSlider, RedBoxValue));
     }
 }
 

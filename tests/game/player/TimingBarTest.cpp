@@ -8,9 +8,12 @@
 
 #include "engine/core/GameObject.h"
 #include "engine/core/Random.h"
+#include "engine/ui/Slider.h"
+#include "engine/ui/Text.h"
 #include "game/core/GameData.h"
 #include "game/player/InteractionController.h"
 #include "game/player/SliderTimerController.h"
+#include "game/player/SliderTimerTest.h"
 #include "tests/game/player/InteractionTestWorld.h"
 #include "tests/game/player/TimingBarFixture.h"
 
@@ -201,4 +204,55 @@ TEST(TimingBar, JumpTuningReplacesTheAuthoredSpeedAndWidth) {
     bar.controller->speed = 50;
     bar.object->SetActive(true);
     EXPECT_FLOAT_EQ(bar.controller->speed, 50) << "a jump without its own tuning leaves the bar's";
+}
+
+// The tuning panel: it stops the bar and shows its values when created,
+// writes each slider into its label and into the bar, shows the result,
+// and restarts the bar.
+TEST(TimingBar, TheTuningPanelWritesItsSlidersIntoTheBarAndShowsTheResult) {
+    InteractionWorld w;
+    Bar bar(w);
+    bar.controller->speed = 120;
+    bar.controller->widthReduction = 0.25f;
+    bar.object->SetActive(true);
+    engine::GameObject* panel = engine::GameObject::Create("Tuning");
+    panel->SetActive(false);
+    auto slider = [&](const char* name) {
+        auto* s = engine::GameObject::Create(name)->AddComponent<engine::Slider>();
+        s->SetMaxValue(500);
+        return s;
+    };
+    auto label = [](const char* name) { return engine::GameObject::Create(name)->AddComponent<engine::Text>(); };
+    auto* tuning = panel->AddComponent<game::SliderTimerTest>();
+    tuning->sliderTimerController = bar.controller;
+    tuning->SpeedSlider = slider("Speed");
+    tuning->RedBoxSlider = slider("Red Box");
+    tuning->PauseDelaySlider = slider("Pause");
+    tuning->WidthReductionSlider = slider("Reduction");
+    tuning->Result = label("Result");
+    tuning->SpeedValue = label("Speed Value");
+    tuning->RedBoxValue = label("Red Box Value");
+    tuning->WidthReduction = label("Reduction Value");
+    panel->SetActive(true);
+    EXPECT_FALSE(bar.controller->enabled());
+    EXPECT_FLOAT_EQ(tuning->SpeedSlider->value(), 120);
+    EXPECT_FLOAT_EQ(tuning->RedBoxSlider->value(), 100);
+    EXPECT_FLOAT_EQ(tuning->PauseDelaySlider->value(), 0.5f);
+    EXPECT_EQ(tuning->WidthReduction->text, "0.25");
+
+    tuning->SpeedSlider->SetValue(80);
+    tuning->OnSpeedChange();
+    tuning->RedBoxSlider->SetValue(60);
+    tuning->OnRexBoxChange();
+    EXPECT_FLOAT_EQ(bar.controller->speed, 80);
+    EXPECT_EQ(tuning->SpeedValue->text, "80");
+    EXPECT_FLOAT_EQ(bar.RedWidth(), 60);
+    w.Step();
+    EXPECT_EQ(tuning->Result->text, "Result: lose!");
+
+    tuning->RestartSlider();
+    EXPECT_TRUE(bar.controller->enabled());
+    bar.controller->hasWon = true;
+    w.Step();
+    EXPECT_EQ(tuning->Result->text, "Result: win!");
 }
