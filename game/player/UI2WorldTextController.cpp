@@ -23,11 +23,6 @@ namespace {
 // Shows every character of a label.
 constexpr int kAllCharacters = 99999;
 
-engine::Vector3 ScreenPointOf(const engine::GameObject& reference) {
-    const engine::Camera* camera = engine::Camera::Main();
-    return camera ? camera->WorldToScreenPoint(reference.transform().position()) : engine::Vector3{};
-}
-
 }  // namespace
 
 void UI2WorldTextController::OnCreated() {
@@ -50,11 +45,20 @@ void UI2WorldTextController::OnCreated() {
         instantiated = engine::Instantiate(*bubble, &mainCanvas->transform());
         UiTextBubble = instantiated->GetComponentInChildren<engine::Text>(true);
         if (!UiTextBubble) engine::Log::Warning(gameObject().name, ": the speech bubble template has no text label");
-        if (reference) instantiated->transform().SetPosition(ScreenPointOf(*reference));
+        if (reference) instantiated->transform().SetPosition(ReferenceScreenPoint(*reference));
         if (engine::Text* label = UiTextBubble.get()) label->SetText("");
         instantiated->SetActive(false);
     }
     GameEventManager::IsOnCanvasEvent().Subscribe(this, &UI2WorldTextController::Hide);
+}
+
+engine::Vector3 UI2WorldTextController::ReferenceScreenPoint(const engine::GameObject& reference) {
+    const engine::Camera* camera = mainCamera_.get();
+    if (!camera || !camera->enabled() || !camera->gameObject().activeInHierarchy() ||
+        !camera->gameObject().CompareTag("MainCamera"))
+        mainCamera_ = engine::Camera::Main();
+    camera = mainCamera_.get();
+    return camera ? camera->WorldToScreenPoint(reference.transform().position()) : engine::Vector3{};
 }
 
 void UI2WorldTextController::OnDestroy() {
@@ -83,7 +87,7 @@ void UI2WorldTextController::OnFrame() {
 
     engine::GameObject* bubble = instantiated.get();
     if (!bubble) return;
-    engine::Vector3 target = ScreenPointOf(*reference);
+    engine::Vector3 target = ReferenceScreenPoint(*reference);
     target.x += positionX;
     const engine::Vector3 from = bubble->transform().position();
     const float f = engine::Mathf::Clamp01(speedLerp);

@@ -8,6 +8,7 @@
 #include "engine/task/RoutineHandle.h"
 
 namespace engine {
+class Camera;
 class Canvas;
 class GameObject;
 class Routine;
@@ -72,7 +73,12 @@ private:
     // Characters shown per typing step: GameData.characterPerFrameDialogue,
     // read as 1 when below 1 (a count that never grows would type forever).
     int CharactersPerStep();
+    // The screen point of the reference through the main camera, kept from
+    // frame to frame and looked up again once it stops being the main one
+    // (a scene-wide search every frame would cost each frame of the game).
+    engine::Vector3 ReferenceScreenPoint(const engine::GameObject& reference);
 
+    engine::Ref<engine::Camera> mainCamera_;
     engine::RoutineHandle typing_;
     bool slowTypingLogged_ = false;
 };
