@@ -1,0 +1,75 @@
+// The sample station as shipped: its wiring, played through the hero's
+// taps and walks rather than through calls.
+#include <gtest/gtest.h>
+
+#include <string>
+#include <vector>
+
+#include "engine/core/GameObject.h"
+#include "engine/core/Lookup.h"
+#include "engine/core/Transform.h"
+#include "game/narrative/SequentialEventBuilder.h"
+#include "game/player/InteractionController.h"
+#include "game/player/PlayerController.h"
+#include "tests/game/player/HeroTestWorld.h"
+
+using engine::GameObject;
+using engine::Vector3;
+using hero_test::HeroWorld;
+
+namespace {
+
+struct Station : HeroWorld {
+    Station() {
+        LoadScene("Station Samples");
+        StepSeconds(2);  // the scene fader's fade-in gives the taps back
+    }
+    game::InteractionController& Interaction(const std::string& name) {
+        return *GameObject::Find(name)->GetComponent<game::InteractionController>();
+    }
+    void PutHeroAt(float x) {
+        game::PlayerController& hero = *Hero();
+        Vector3 p = hero.transform().position();
+        p.x = x;
+        hero.transform().SetPosition(p);
+        Step(3);
+    }
+};
+
+}  // namespace
+
+// The gated door says its line until the lever is pulled; then it opens
+// into the annex. The lever's script is what satisfies it.
+TEST(StationSamples, TheLeverOpensTheGatedDoor) {
+    Station w;
+    w.PutHeroAt(12);
+    w.Tap("Gated Door");
+    EXPECT_FALSE(w.data->steps[180]);
+    EXPECT_EQ(w.loads(), std::vector<std::string>{"Station Samples"}) << "still here";
+    w.PutHeroAt(8);
+    w.Tap("Lever");
+    EXPECT_TRUE(w.data->steps[180]);
+    w.PutHeroAt(12);
+    w.Tap("Gated Door");
+    EXPECT_TRUE(w.RunUntil([&] { return w.ActiveScene() == "Station Samples Annex"; }, 3));
+    EXPECT_EQ(w.uncaughtErrors(), std::vector<std::string>{});
+}
+
+// The zone by the cable sends the cabin off once: its script marks the zone
+// fired, so walking in again starts nothing.
+TEST(StationSamples, TheCableZoneRunsTheCabinSequenceOnce) {
+    Station w;
+    auto* sequence = GameObject::Find("Cabin Sequence")->GetComponent<game::SequentialEventBuilder>();
+    w.PutHeroAt(26);
+    EXPECT_TRUE(w.data->steps[181]);
+    ASSERT_TRUE(w.RunUntil([&] { return sequence->finished; }, 20));
+    EXPECT_EQ(GameObject::Find("Cabin")->transform().position(), Vector3(42, 3, 0));
+    EXPECT_NE(GameObject::Find("Cabin Lamp"), nullptr);
+    EXPECT_FALSE(w.data->isOnCanvas);
+
+    w.PutHeroAt(22);
+    w.PutHeroAt(26);
+    w.Step(2);
+    EXPECT_TRUE(sequence->finished) << "no second run";
+    EXPECT_EQ(w.uncaughtErrors(), std::vector<std::string>{});
+}
