@@ -11,6 +11,7 @@
 #include "game/narrative/SequentialEvent.h"
 #include "game/narrative/SequentialEventBuilder.h"
 #include "engine/reflect/TypeBuilder.h"
+#include "tests/support/BusRecord.h"
 
 namespace narrative_test {
 
@@ -44,29 +45,7 @@ inline engine::Transform& Point(const char* name, engine::Vector3 at) {
     return o->transform();
 }
 
-// Notes the modal-state and HUD raises of the bus, in order, while it lives.
-class BusRecord {
-public:
-    BusRecord() {
-        Listen(game::GameEventManager::IsOnCanvasEvent(), "modal on");
-        Listen(game::GameEventManager::IsOffCanvasEvent(), "modal off");
-        Listen(game::GameEventManager::OnCommonCanvasEnableEvent(), "HUD shown");
-        Listen(game::GameEventManager::OnCommonCanvasDisableEvent(), "HUD hidden");
-    }
-    ~BusRecord() {
-        for (auto& [event, token] : subscriptions_) event->Unsubscribe(token);
-    }
-    BusRecord(const BusRecord&) = delete;
-    BusRecord& operator=(const BusRecord&) = delete;
-
-    std::vector<std::string> seen;
-
-private:
-    void Listen(game::Action<>& event, const char* what) {
-        subscriptions_.emplace_back(&event, event.Subscribe([this, what] { seen.push_back(what); }));
-    }
-    std::vector<std::pair<game::Action<>*, game::Action<>::Token>> subscriptions_;
-};
+using testing_support::BusRecord;
 
 // Stands in for the dialogue panel: counts its activations; a test says
 // when its dialogue ends.

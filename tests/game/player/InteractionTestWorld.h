@@ -20,6 +20,7 @@
 #include "game/services/AudioData.h"
 #include "tests/engine/ui/UiTestSupport.h"
 #include "tests/game/player/HeroTestWorld.h"
+#include "tests/support/BusRecord.h"
 
 // The interaction's tests: the shipped hero (with his bubble) standing at
 // the origin under a main camera and a scene canvas, and objects built in
@@ -33,29 +34,7 @@ public:
     void DoAction() override { ++runs; }
 };
 
-// Notes the modal-state and HUD raises of the bus, in order, while it lives.
-class BusRecord {
-public:
-    BusRecord() {
-        Listen(game::GameEventManager::IsOnCanvasEvent(), "modal on");
-        Listen(game::GameEventManager::IsOffCanvasEvent(), "modal off");
-        Listen(game::GameEventManager::OnCommonCanvasEnableEvent(), "HUD shown");
-        Listen(game::GameEventManager::OnCommonCanvasDisableEvent(), "HUD hidden");
-    }
-    ~BusRecord() {
-        for (auto& [event, token] : subscriptions_) event->Unsubscribe(token);
-    }
-    BusRecord(const BusRecord&) = delete;
-    BusRecord& operator=(const BusRecord&) = delete;
-
-    std::vector<std::string> seen;
-
-private:
-    void Listen(game::Action<>& event, const char* what) {
-        subscriptions_.emplace_back(&event, event.Subscribe([this, what] { seen.emplace_back(what); }));
-    }
-    std::vector<std::pair<game::Action<>*, game::Action<>::Token>> subscriptions_;
-};
+using testing_support::BusRecord;
 
 class InteractionWorld : public hero_test::HeroWorld {
 public:
