@@ -73,3 +73,24 @@ TEST(StationSamples, TheCableZoneRunsTheCabinSequenceOnce) {
     EXPECT_TRUE(sequence->finished) << "no second run";
     EXPECT_EQ(w.uncaughtErrors(), std::vector<std::string>{});
 }
+
+// The stairs carry the hero to the upper platform and its level ends, the
+// camera to its height, and back down again.
+TEST(StationSamples, TheStairsCarryTheHeroUpAndDown) {
+    Station w;
+    w.PutHeroAt(20);
+    w.Tap("Stairs Up");
+    w.StepSeconds(2.2);
+    game::PlayerController& hero = *w.Hero();
+    EXPECT_EQ(hero.transform().position(), Vector3(44, 7, 0));
+    EXPECT_EQ(hero.PlayarBoundaries[1]->gameObject().name, "Upper Platform End Left");
+    EXPECT_NEAR(GameObject::Find("Main Camera")->transform().position().y, 9, 0.01f);
+    EXPECT_FALSE(w.data->isOnCanvas);
+
+    w.PutHeroAt(41);
+    w.Tap("Stairs Down");
+    w.StepSeconds(2.2);
+    EXPECT_EQ(hero.transform().position(), Vector3(18.5f, 0, 0));
+    EXPECT_FALSE(hero.IsRightFace);
+    EXPECT_EQ(w.uncaughtErrors(), std::vector<std::string>{});
+}
