@@ -82,14 +82,15 @@ TEST(StationSamples, TheStairsCarryTheHeroUpAndDown) {
     w.Tap("Stairs Up");
     w.StepSeconds(2.2);
     game::PlayerController& hero = *w.Hero();
-    EXPECT_EQ(hero.transform().position(), Vector3(44, 7, 0));
+    EXPECT_EQ(hero.transform().position(), Vector3(43.5f, 7, 0));
     EXPECT_EQ(hero.PlayarBoundaries[1]->gameObject().name, "Upper Platform End Left");
     EXPECT_NEAR(GameObject::Find("Main Camera")->transform().position().y, 9, 0.01f);
     EXPECT_FALSE(w.data->isOnCanvas);
 
-    w.PutHeroAt(41);
     w.Tap("Stairs Down");
-    w.StepSeconds(2.2);
+    w.StepSeconds(0.1);
+    EXPECT_TRUE(w.data->isOnCanvas) << "tapped from the arrival point";
+    w.StepSeconds(2.1);
     EXPECT_EQ(hero.transform().position(), Vector3(18.5f, 0, 0));
     EXPECT_FALSE(hero.IsRightFace);
     EXPECT_EQ(w.uncaughtErrors(), std::vector<std::string>{});
