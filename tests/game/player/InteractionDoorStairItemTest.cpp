@@ -201,6 +201,28 @@ TEST(InteractionStair, TheTimelineAtEveryFrameRateAndThroughAHitch) {
     }
 }
 
+// The hero arrives facing the stair's way, from either side.
+TEST(InteractionStair, TheHeroArrivesFacingTheStairsWayEitherWay) {
+    for (bool startsRight : {true, false}) {
+        for (bool arrivesRight : {true, false}) {
+            SCOPED_TRACE(std::string(startsRight ? "facing right" : "facing left") +
+                         (arrivesRight ? ", arriving right" : ", arriving left"));
+            InteractionWorld w;
+            game::PlayerController& hero = *w.Hero();
+            if (startsRight) hero.FaceRight();
+            else hero.FaceLeft();
+            InteractionController& stair = w.Object(InteractionType::Stair);
+            stair._player = &w.hero->transform();
+            stair.targetPoint = &GameObject::Create("Arrival")->transform();
+            stair.playerFaceRight = arrivesRight;
+            w.Settle();
+            stair.Interact();
+            w.StepSeconds(1.1);
+            EXPECT_EQ(hero.IsRightFace, arrivesRight);
+        }
+    }
+}
+
 // Without a hero in the zone the stair carries the played companion: her
 // level ends, her place, and her facing turned either way to the stair's.
 TEST(InteractionStair, TheCompanionArrivesFacingTheStairsWayEitherWay) {
