@@ -13,8 +13,10 @@
 #include "game/core/GameEventManager.h"
 #include "game/player/PlayerController.h"
 #include "game/player/UI2WorldTextController.h"
+#include "tests/game/player/FakeCompanion.h"
 #include "tests/game/player/InteractionTestWorld.h"
 
+using engine::GameObject;
 using game::PlayerStatus;
 using interaction_test::InteractionWorld;
 
@@ -126,4 +128,32 @@ TEST(SpeechBubble, HiddenWhileWalkingAndWhenAScreenOpens) {
     ASSERT_TRUE(w.BubbleShown());
     game::GameEventManager::OnIsOnCanvas();
     EXPECT_FALSE(w.BubbleShown());
+}
+
+// On the played companion the reference mirrors with her facing, and she
+// counts as moving unless she stands.
+TEST(SpeechBubble, OnTheCompanionItFollowsHerFacingAndHerStanding) {
+    InteractionWorld w;
+    GameObject* diroz = GameObject::Create("Diroz");
+    diroz->SetActive(false);
+    auto* companion = diroz->AddComponent<hero_test::FakeCompanion>();
+    GameObject* point = GameObject::Create("Bubble Point");
+    point->transform().SetParent(&diroz->transform());
+    point->transform().SetLocalPosition({0.4f, 2, 0});
+    auto* bubble = diroz->AddComponent<game::UI2WorldTextController>();
+    bubble->Reference = point;
+    diroz->SetActive(true);
+    companion->facingRight = false;
+    w.Step();
+    EXPECT_FLOAT_EQ(point->transform().localPosition().x, -0.4f);
+    companion->facingRight = true;
+    w.Step();
+    EXPECT_FLOAT_EQ(point->transform().localPosition().x, 0.4f);
+
+    companion->standing = false;
+    bubble->ShowText(kTenCharacters);
+    EXPECT_FALSE(bubble->instantiated->activeSelf());
+    companion->standing = true;
+    bubble->ShowText(kTenCharacters);
+    EXPECT_TRUE(bubble->instantiated->activeSelf());
 }
