@@ -10,8 +10,8 @@
 #include <filesystem>
 #include <fstream>
 #include <functional>
+#include <sstream>
 #include <string>
-#include <sys/resource.h>
 #include <sys/wait.h>
 #include <thread>
 #include <unistd.h>
@@ -35,6 +35,32 @@ struct RunResult {
 };
 
 std::string Zedid() { return std::string(ZEDID_BINARY_DIR) + "/app/zedid"; }
+
+// User and system CPU a running child has used so far, from /proc.
+double CpuSecondsOf(pid_t pid) {
+    std::ifstream in("/proc/" + std::to_string(pid) + "/stat");
+    const std::string stat((std::istreambuf_iterator<char>(in)), {});
+    // Fields after the command name, which is in parentheses and may hold spaces.
+    std::istringstream fields(stat.substr(stat.rfind(')') + 2));
+    std::string field;
+    unsigned long long user = 0, system = 0;
+    for (int index = 3; index <= 15 && fields >> field; ++index) {
+        if (index == 14) user = std::stoull(field);
+        if (index == 15) system = std::stoull(field);
+    }
+    return static_cast<double>(user + system) / static_cast<double>(::sysconf(_SC_CLK_TCK));
+}
+
+bool WaitForFileToContain(const std::string& path, const std::string& text, std::chrono::seconds limit) {
+    const auto giveUp = std::chrono::steady_clock::now() + limit;
+    while (std::chrono::steady_clock::now() < giveUp) {
+        std::ifstream in(path);
+        const std::string content((std::istreambuf_iterator<char>(in)), {});
+        if (content.find(text) != std::string::npos) return true;
+        std::this_thread::sleep_for(std::chrono::milliseconds(20));
+    }
+    return false;
+}
 
 // `args` go through the shell, so they may carry quotes and an `env` prefix.
 RunResult RunZedid(const std::string& args, const std::string& prefix = "") {
@@ -233,6 +259,8 @@ TEST_F(ZedidExecutable, WithoutAnEndItPacesItselfAndStopsOnSigintOrSigtermAsOnQu
         SCOPED_TRACE(signal == SIGINT ? "SIGINT" : "SIGTERM");
         std::filesystem::remove_all(dir / "data");
         const std::string log = (dir / "log.txt").string();
+        // Gone before the child starts, so the last run's lines are never read as this one's.
+        std::filesystem::remove(log);
         pid_t pid = ::fork();
         ASSERT_GE(pid, 0);
         if (pid == 0) {
@@ -243,16 +271,25 @@ TEST_F(ZedidExecutable, WithoutAnEndItPacesItselfAndStopsOnSigintOrSigtermAsOnQu
                     static_cast<char*>(nullptr));
             ::_exit(127);
         }
+        // The start-up (the content check, under the sanitizers too) and the
+        // router's load of the agreement cost CPU of their own: pacing is
+        // measured once the agreement has loaded and settled, over two
+        // seconds of its frames.
+        const bool started = WaitForFileToContain(log, "scene loaded: UserAgreement", std::chrono::seconds(30));
+        std::this_thread::sleep_for(std::chrono::milliseconds(500));
+        const double cpuAtStart = CpuSecondsOf(pid);
         std::this_thread::sleep_for(std::chrono::seconds(2));
+        const double cpuOfFrames = CpuSecondsOf(pid) - cpuAtStart;
         ::kill(pid, signal);
         int status = 0;
-        rusage usage{};
-        ASSERT_EQ(::wait4(pid, &status, 0, &usage), pid);
+        ASSERT_EQ(::waitpid(pid, &status, 0), pid);
         std::ifstream in(log);
         const std::string output((std::istreambuf_iterator<char>(in)), {});
+        ASSERT_TRUE(started) << output;
         EXPECT_TRUE(WIFEXITED(status) && WEXITSTATUS(status) == 0) << output;
-        const double cpu = usage.ru_utime.tv_sec + usage.ru_utime.tv_usec / 1e6;
-        EXPECT_LT(cpu, 1.5) << "seconds of CPU in 2 s: it did not pace itself";
+        // A run that spins takes all of a core it gets; even on a loaded
+        // machine that is far more than a quarter of the two seconds.
+        EXPECT_LT(cpuOfFrames, 0.5) << "seconds of CPU in 2 s of frames: it did not pace itself";
         EXPECT_EQ(std::count(output.begin(), output.end(), '\n') - std::count(output.begin(), output.end(), '['), 0)
             << output;
         EXPECT_NE(output.find("press Ctrl-C"), std::string::npos) << output;
