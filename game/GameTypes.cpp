@@ -61,12 +61,15 @@
 #include "game/narrative/DialogItem.h"
 #include "game/narrative/DialogueBuilder.h"
 #include "game/narrative/DialogueEvent.h"
+#include "game/narrative/DialogueInteractionController.h"
+#include "game/narrative/DialogueMusicController.h"
 #include "game/narrative/IDialoguePanel.h"
 #include "game/narrative/Line.h"
 #include "game/narrative/MovementEvent.h"
 #include "game/narrative/ObjectEvent.h"
 #include "game/narrative/SequentialEvent.h"
 #include "game/narrative/SequentialEventBuilder.h"
+#include "game/narrative/TypewriteEffect.h"
 #include "game/narrative/UIEvent.h"
 #include "game/player/BlockMovementController.h"
 #include "game/player/CameraBoundaries.h"
@@ -252,6 +255,9 @@ void RegisterGameTypes(engine::Registry& registry) {
     registry.Add<MovementEvent>("MovementEvent");
     registry.Add<ObjectEvent>("ObjectEvent");
     registry.Add<UIEvent>("UIEvent");
+    registry.Add<DialogueInteractionController>("DialogueInteractionController");
+    registry.Add<DialogueMusicController>("DialogueMusicController");
+    registry.Add<TypewriteEffect>("TypewriteEffect");
 
     // combat/
     registry.Enum<RiduController::RiduStatus>("RiduController.RiduStatus", {{"idle", RiduController::RiduStatus::idle}, {"crouch_ide", RiduController::RiduStatus::crouch_ide}, {"crouch_walk", RiduController::RiduStatus::crouch_walk}, {"crouch_walk_angry", RiduController::RiduStatus::crouch_walk_angry}, {"crouch_disappear", RiduController::RiduStatus::crouch_disappear}, {"crouch_appear", RiduController::RiduStatus::crouch_appear}, {"scream", RiduController::RiduStatus::scream}, {"jen", RiduController::RiduStatus::jen}, {"ghost_idle", RiduController::RiduStatus::ghost_idle}, {"ghost_walk", RiduController::RiduStatus::ghost_walk}});
