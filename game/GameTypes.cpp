@@ -52,7 +52,10 @@
 #include "game/frontend/UserAgreementController.h"
 #include "game/narrative/AnimationEvent.h"
 #include "game/narrative/AudioEvent.h"
+#include "game/narrative/AutomaticDialogueInteractionController.h"
 #include "game/narrative/CameraEvent.h"
+#include "game/narrative/ChoiceController.h"
+#include "game/narrative/ChoiceDialogueSystem.h"
 #include "game/narrative/ComponentEvent.h"
 #include "game/narrative/ConversationCreator.h"
 #include "game/narrative/ConversationObject.h"
@@ -63,6 +66,7 @@
 #include "game/narrative/DialogueEvent.h"
 #include "game/narrative/DialogueInteractionController.h"
 #include "game/narrative/DialogueMusicController.h"
+#include "game/narrative/DialogueTriggerEvent.h"
 #include "game/narrative/IDialoguePanel.h"
 #include "game/narrative/Line.h"
 #include "game/narrative/MovementEvent.h"
@@ -258,6 +262,10 @@ void RegisterGameTypes(engine::Registry& registry) {
     registry.Add<DialogueInteractionController>("DialogueInteractionController");
     registry.Add<DialogueMusicController>("DialogueMusicController");
     registry.Add<TypewriteEffect>("TypewriteEffect");
+    registry.Add<DialogueTriggerEvent>("DialogueTriggerEvent");
+    registry.Add<AutomaticDialogueInteractionController>("AutomaticDialogueInteractionController");
+    registry.Add<ChoiceController>("ChoiceController");
+    registry.Add<ChoiceDialogueSystem>("ChoiceDialogueSystem");
 
     // combat/
     registry.Enum<RiduController::RiduStatus>("RiduController.RiduStatus", {{"idle", RiduController::RiduStatus::idle}, {"crouch_ide", RiduController::RiduStatus::crouch_ide}, {"crouch_walk", RiduController::RiduStatus::crouch_walk}, {"crouch_walk_angry", RiduController::RiduStatus::crouch_walk_angry}, {"crouch_disappear", RiduController::RiduStatus::crouch_disappear}, {"crouch_appear", RiduController::RiduStatus::crouch_appear}, {"scream", RiduController::RiduStatus::scream}, {"jen", RiduController::RiduStatus::jen}, {"ghost_idle", RiduController::RiduStatus::ghost_idle}, {"ghost_walk", RiduController::RiduStatus::ghost_walk}});
