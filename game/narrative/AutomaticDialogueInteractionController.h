@@ -14,7 +14,8 @@ class DialogueInteractionController;
 
 // Presses continue by itself for dialogues that play without taps: a fixed
 // time after each line is fully typed, so a line shows for its typing time
-// plus that time. Its routine starts when it is created, that is when a
+// plus that time (it counts from the moment the asked-for line is up, not
+// from the continue). Its routine starts when it is created, that is when a
 // story script first activates its object together with its dialogue; at
 // the dialogue's end it deactivates its own object.
 class AutomaticDialogueInteractionController : public engine::Component {
