@@ -33,8 +33,9 @@ engine::Routine TypewriteEffect::Loop() {
         if (!text) co_return;
         text->maxVisibleCharacters = visible;
         co_await engine::WaitSeconds(timeBetween);
-        visible += step;
-        if (engine::Text* shown = text_.get(); shown && visible > shown->characterCount()) visible = 0;
+        // The whole text shows for one step before typing starts over.
+        engine::Text* shown = text_.get();
+        visible = shown && visible >= shown->characterCount() ? 0 : visible + step;
     }
 }
 

@@ -9,12 +9,15 @@
 #include "engine/audio/AudioSource.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Transform.h"
+#include "engine/input/Key.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/RectTransform.h"
+#include "engine/ui/Text.h"
 #include "game/core/PostInteractionEventBase.h"
 #include "game/narrative/CameraEvent.h"
 #include "game/narrative/DialogueLine.h"
 #include "game/narrative/DialogueMusicController.h"
+#include "game/narrative/TypewriteEffect.h"
 #include "game/player/CameraController.h"
 #include "tests/game/narrative/DialogueTestWorld.h"
 #include "tests/game/narrative/SequenceTestSupport.h"
@@ -550,6 +553,40 @@ TEST(DialogueBadInput, ALineWithoutASpeakerShowsItsTextAndMovesNoCamera) {
     EXPECT_EQ(w.text().text, "<b>کسی</b>\n\nسلام");
     EXPECT_EQ(w.cinematic->transform().position(), Vector3(0, 1.5f, -10));
     EXPECT_TRUE(w.SawLog("has no speaker"));
+}
+
+// ---- The typewriter bench ----
+
+TEST(TypewriterBench, HiddenWhenMadeSTypesInALoopFStopsAndShowsAll) {
+    DialogueWorld w;
+    GameObject* object = GameObject::Create("Bench");
+    object->SetActive(false);
+    object->transform().SetParent(&GameObject::Find("Main Canvas")->transform(), false);
+    object->AddComponent<RectTransform>();
+    auto* text = object->AddComponent<Text>();
+    text->SetText("یک دو");  // 5 characters
+    auto* bench = object->AddComponent<game::TypewriteEffect>();
+    bench->characterSpeed = 2;
+    bench->timeBetween = 0.1f;
+    object->SetActive(true);
+    EXPECT_EQ(text->maxVisibleCharacters, 0);
+
+    w.HoldKey(Key::S);
+    w.Step();
+    w.ReleaseKey(Key::S);
+    std::vector<int> seen;
+    for (int step = 0; step < 5; ++step) {
+        seen.push_back(text->maxVisibleCharacters);
+        w.StepSeconds(0.1);
+    }
+    EXPECT_EQ(seen, (std::vector<int>{0, 2, 4, 6, 0})) << "the whole text shows, then it starts over";
+
+    w.HoldKey(Key::F);
+    w.Step();
+    w.ReleaseKey(Key::F);
+    EXPECT_EQ(text->maxVisibleCharacters, 5);
+    w.StepSeconds(0.5);
+    EXPECT_EQ(text->maxVisibleCharacters, 5);
 }
 
 }  // namespace
