@@ -73,7 +73,7 @@ void DialogueInteractionController::OnEnable() {
     }
 
     if (is2ndPersonNPC) {
-        if (NPCFollowController* follower = engine::FindFirst<NPCFollowController>()) {
+        if (NPCFollowController* follower = NPCFollowController::FindInScene()) {
             if (!npcfollow) npcfollow = follower;
             if (!_2ndPersonTransform) _2ndPersonTransform = &follower->transform();
             if (!_2ndPersonAnimator)

@@ -53,7 +53,7 @@ engine::Routine DialogueTriggerEvent::StartDialogue() {
     if (waitForNPC) {
         GameEventManager::OnCommonCanvasDisable();
         GameEventManager::OnIsOnCanvas();
-        if (NPCFollowController* follower = engine::FindFirst<NPCFollowController>()) {
+        if (NPCFollowController* follower = NPCFollowController::FindInScene()) {
             engine::Ref<engine::GameObject> body = &follower->gameObject();
             engine::Ref<engine::Animator> animator = follower->gameObject().GetComponentInChildren<engine::Animator>();
             const float since = engine::Time::time();

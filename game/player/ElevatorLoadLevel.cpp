@@ -17,7 +17,6 @@
 #include "game/player/CameraController.h"
 #include "game/player/NPCFollowController.h"
 #include "game/player/NPCSpawnerController.h"
-#include "game/player/PlayAsNPCController.h"
 #include "game/player/PlayerController.h"
 #include "game/services/AudioData.h"
 #include "game/story/common/FadeOutAndLoad.h"
@@ -154,7 +153,7 @@ engine::Routine ElevatorLoadLevel::CallRoutine(bool up, int floorCount) {
 
 engine::Routine ElevatorLoadLevel::RideOut(bool up) {
     engine::Ref<PlayerController> hero = engine::FindFirst<PlayerController>();
-    engine::Ref<NPCFollowController> follower = FindFollower();
+    engine::Ref<NPCFollowController> follower = NPCFollowController::FindInScene();
     engine::Transform* cabin = elevatorTransform.get();
     if (PlayerController* h = hero.get()) {
         if (!h->IsRightFace) h->FlipPlayerFace();
@@ -196,7 +195,7 @@ engine::Routine ElevatorLoadLevel::Arrive(bool goingUp) {
     engine::AudioSource* carriedSource = carried ? carried->GetComponent<engine::AudioSource>() : nullptr;
     engine::Ref<engine::AudioSource> sound = carriedSource ? carriedSource : MakeRideSound();
     engine::Ref<PlayerController> hero = engine::FindFirst<PlayerController>();
-    engine::Ref<NPCFollowController> follower = FindFollower();
+    engine::Ref<NPCFollowController> follower = NPCFollowController::FindInScene();
     engine::Ref<engine::BoxCollider> heroCollider;
     if (PlayerController* h = hero.get()) heroCollider = h->gameObject().GetComponent<engine::BoxCollider>();
     if (engine::BoxCollider* c = heroCollider.get()) c->SetEnabled(false);
@@ -318,16 +317,6 @@ void ElevatorLoadLevel::SetCameraFollows(bool follows) {
 
 void ElevatorLoadLevel::HidePanel() {
     if (engine::GameObject* box = elevatorBox.get()) box->SetActive(false);
-}
-
-NPCFollowController* ElevatorLoadLevel::FindFollower() {
-    // The played companion carries a switched-off follow component of her
-    // own (one prefab serves both): she is not a follower.
-    for (NPCFollowController* follower : engine::FindAll<NPCFollowController>()) {
-        const auto* played = follower->gameObject().GetComponent<PlayAsNPCController>();
-        if (!played || !played->enabled()) return follower;
-    }
-    return nullptr;
 }
 
 // ---- Description ----

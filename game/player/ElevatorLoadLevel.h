@@ -134,8 +134,6 @@ private:
     void SetMovementBlock(bool shown);
     void SetCameraFollows(bool follows);
     void HidePanel();
-    // The scene's follower, or null.
-    static NPCFollowController* FindFollower();
     // Whether a step flag (by index) is set; false outside the flags.
     static bool StepSet(int index);
 };

@@ -83,6 +83,14 @@ float NPCFollowController::GetDistance() const {
     return followed ? std::fabs(followed->position().x - transform().position().x) : 0.0f;
 }
 
+NPCFollowController* NPCFollowController::FindInScene() {
+    for (NPCFollowController* follower : engine::FindAll<NPCFollowController>()) {
+        const auto* played = follower->gameObject().GetComponent<PlayAsNPCController>();
+        if (!played || !played->enabled()) return follower;
+    }
+    return nullptr;
+}
+
 float NPCFollowController::GetLocalScaleX() const { return std::fabs(localSacleX); }
 
 void NPCFollowController::SetAnimBool(const char* name, bool value) {

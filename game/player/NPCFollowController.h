@@ -60,6 +60,11 @@ public:
     // Its x scale when created: the facing-right scale (story scripts may set it).
     float localSacleX = 0;
 
+    // The scene's follower, or null. The played companion carries a
+    // switched-off follow component of her own (one prefab serves both):
+    // she is not a follower.
+    static NPCFollowController* FindInScene();
+
     // |followed x - own x|; 0 without a followed transform.
     float GetDistance() const;
     float GetLocalScaleX() const;

@@ -1,5 +1,5 @@
 // The dialogue sample scene played as a player would: the ticket window's
-// two-person conversation, two choices of the notice board, and the cabin's
+// conversation with the following companion, two choices of the notice board, and the cabin's
 // sequence whose lines play by themselves.
 #include <gtest/gtest.h>
 
@@ -69,6 +69,7 @@ TEST(DialogueSamples, TheTicketWindowPlaysTheStationConversationAndGivesEverythi
     EXPECT_TRUE(panel->gameObject().activeSelf());
     EXPECT_TRUE(w.data->isOnCanvas);
     EXPECT_TRUE(GameObject::Find("Cinematic Camera"));
+    EXPECT_EQ(panel->_2ndPersonTransform.get(), &GameObject::Find("Diroz")->transform()) << "the follower speaks";
     ASSERT_TRUE(w.RunUntil([&] { return !panel->dialogueText->text.empty(); }, 4)) << "after its camera step";
     w.TapThrough(*panel);
     EXPECT_TRUE(panel->hasDialogueFinished);
