@@ -13,7 +13,6 @@
 #include "engine/ui/Image.h"
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/Text.h"
-#include "game/core/PostInteractionEventBase.h"
 #include "game/narrative/CameraEvent.h"
 #include "game/narrative/DialogueLine.h"
 #include "game/narrative/DialogueMusicController.h"
@@ -23,19 +22,13 @@
 #include "tests/game/narrative/SequenceTestSupport.h"
 
 using namespace engine;
+using dialogue_test::CountingScript;
 using dialogue_test::DialogueWorld;
 using dialogue_test::Said;
 using game::DialogueLine;
 using narrative_test::BusRecord;
 
 namespace {
-
-// An end script that counts its runs.
-class CountingScript : public game::PostInteractionEventBase {
-public:
-    int runs = 0;
-    void DoAction() override { ++runs; }
-};
 
 game::Line Animated(const char* parameter, bool forOther = false, bool trigger = false) {
     game::Line line;

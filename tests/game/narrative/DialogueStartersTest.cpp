@@ -10,7 +10,6 @@
 #include "engine/ui/Button.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/Text.h"
-#include "game/core/PostInteractionEventBase.h"
 #include "game/narrative/AutomaticDialogueInteractionController.h"
 #include "game/narrative/ChoiceDialogueSystem.h"
 #include "game/narrative/DialogueTriggerEvent.h"
@@ -21,16 +20,11 @@
 #include "tests/game/narrative/SequenceTestSupport.h"
 
 using namespace engine;
+using dialogue_test::CountingScript;
 using dialogue_test::DialogueWorld;
 using narrative_test::BusRecord;
 
 namespace {
-
-class CountingScript : public game::PostInteractionEventBase {
-public:
-    int runs = 0;
-    void DoAction() override { ++runs; }
-};
 
 // A component made on an inactive object, so that its creation step runs
 // when `configure` has set it up and the object is activated.

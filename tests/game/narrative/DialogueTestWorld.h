@@ -13,6 +13,7 @@
 #include "engine/ui/Text.h"
 #include "game/core/Character.h"
 #include "game/core/GameData.h"
+#include "game/core/PostInteractionEventBase.h"
 #include "game/narrative/ConversationObject.h"
 #include "game/narrative/DialogueInteractionController.h"
 #include "game/narrative/Line.h"
@@ -31,6 +32,13 @@ inline testing_support::TestWorld::Options DialogueOptions(double frameTime) {
     o.freshGameData = true;
     return o;
 }
+
+// An end script that counts its runs.
+class CountingScript : public game::PostInteractionEventBase {
+public:
+    int runs = 0;
+    void DoAction() override { ++runs; }
+};
 
 // One line of a made conversation: a speaker by English name ("Zedid",
 // "Diroz"; empty for none) and the line's text.
