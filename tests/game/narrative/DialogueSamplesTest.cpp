@@ -77,6 +77,13 @@ TEST(DialogueSamples, TheTicketWindowPlaysTheStationConversationAndGivesEverythi
     EXPECT_TRUE(w.data->steps[193]);
     EXPECT_EQ(GameObject::Find("Cinematic Camera"), nullptr);
     w.ExpectHeroFree();
+
+    // Played, the window takes no more taps: its dialogue would be skipped
+    // for its flag and leave the modal state its trigger raised.
+    w.Tap("Ticket Window");
+    w.StepSeconds(0.5);
+    EXPECT_FALSE(w.data->isOnCanvas);
+    EXPECT_FALSE(panel->gameObject().activeSelf());
     EXPECT_TRUE(w.warnings().empty()) << w.warnings().front();
 }
 
