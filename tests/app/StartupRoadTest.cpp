@@ -155,4 +155,32 @@ TEST_F(StartupRoad, TheStationSamplesScriptsTakeTheGatedDoorAndWinTheFuseBoxBar)
     }
 }
 
+// The companion's scene is reached and left by doors that swap the shared HUD
+// for hers and back.
+TEST_F(StartupRoad, TheCompanionsDoorsHandTheSceneToHerAndBack) {
+    const std::string samples = std::string(ZEDID_SOURCE_DIR) + "/tests/samples/";
+    GameRun run = RunZedid("--headless --scene \"Companion Yard\" --data-dir " + (dir / "data").string() +
+                               " --input " + samples + "companion-doors.input",
+                           dir);
+    ASSERT_EQ(run.exitCode, 0) << run.output;
+    EXPECT_EQ(run.loads, (std::vector<std::string>{"Companion Yard", "Companion Played", "Companion Yard"}))
+        << run.output;
+    EXPECT_EQ(Count(run.output, "[error]"), 0) << run.output;
+    EXPECT_EQ(Count(run.output, "[warning]"), 0) << run.output;
+    EXPECT_TRUE(std::filesystem::exists(dir / "companion-yard.png"));
+}
+
+// The shared elevator: called to the floor, its panel opened at the cabin,
+// the other sample floor chosen.
+TEST_F(StartupRoad, TheElevatorIsCalledAndRiddenToTheOtherSampleFloor) {
+    const std::string samples = std::string(ZEDID_SOURCE_DIR) + "/tests/samples/";
+    GameRun run = RunZedid("--headless --scene \"1-Sample Floor\" --data-dir " + (dir / "data").string() +
+                               " --input " + samples + "elevator-ride.input",
+                           dir);
+    ASSERT_EQ(run.exitCode, 0) << run.output;
+    EXPECT_EQ(run.loads, (std::vector<std::string>{"1-Sample Floor", "2-Sample Floor"})) << run.output;
+    EXPECT_EQ(Count(run.output, "[error]"), 0) << run.output;
+    EXPECT_TRUE(std::filesystem::exists(dir / "elevator-floor-2.png"));
+}
+
 }  // namespace
