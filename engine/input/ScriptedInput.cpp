@@ -38,6 +38,16 @@ bool ParseNumber(std::string_view word, double& out) {
     return ec == std::errc() && end == word.data() + word.size() && std::isfinite(out);
 }
 
+bool IsTouch(Kind kind) {
+    return kind == Kind::TouchDown || kind == Kind::TouchMove || kind == Kind::TouchUp || kind == Kind::TouchDrag;
+}
+
+// Where a drag is at `now`: along its line by the share of its time gone.
+Vector2 DragPoint(Vector2 from, Vector2 to, double start, double seconds, double now) {
+    double t = seconds > 0 ? (now - start) / seconds : 1;
+    return Vector2::LerpUnclamped(from, to, static_cast<float>(std::clamp(t, 0.0, 1.0)));
+}
+
 // A name: in double quotes (spaces allowed), or one word.
 bool NextName(std::string_view& rest, std::string& name) {
     rest = Trim(rest);
@@ -63,13 +73,26 @@ struct ActionSpec {
     const char* name;
     Kind kind;
     int numbers;  // how many numbers follow (-1: the rest of the line is text; -2: a key; -3: its own form)
+    bool finger = false;  // the first number is a finger
 };
 
 constexpr ActionSpec kSpecs[] = {
-    {"tap", Kind::Tap, 2},           {"down", Kind::Down, 2},           {"move", Kind::Move, 2},
-    {"up", Kind::Up, 2},             {"drag", Kind::Drag, 5},           {"tap-name", Kind::TapName, -1},
-    {"drag-name", Kind::DragName, -3}, {"await", Kind::Await, -3},       {"key-down", Kind::KeyDown, -2},
-    {"key-up", Kind::KeyUp, -2},     {"screenshot", Kind::Screenshot, -1}, {"quit", Kind::Quit, 0},
+    {"tap", Kind::Tap, 2},
+    {"down", Kind::Down, 2},
+    {"move", Kind::Move, 2},
+    {"up", Kind::Up, 2},
+    {"drag", Kind::Drag, 5},
+    {"tap-name", Kind::TapName, -1},
+    {"drag-name", Kind::DragName, -3},
+    {"await", Kind::Await, -3},
+    {"key-down", Kind::KeyDown, -2},
+    {"key-up", Kind::KeyUp, -2},
+    {"touch-down", Kind::TouchDown, 3, true},
+    {"touch-move", Kind::TouchMove, 3, true},
+    {"touch-up", Kind::TouchUp, 3, true},
+    {"touch-drag", Kind::TouchDrag, 6, true},
+    {"screenshot", Kind::Screenshot, -1},
+    {"quit", Kind::Quit, 0},
 };
 
 }  // namespace
@@ -113,14 +136,22 @@ ScriptedInput ScriptedInput::Parse(std::string_view text, const std::string& fil
         if (!spec) fail(name.empty() ? "expected an action after the time" : "unknown action \"" + std::string(name) + "\"");
         a.kind = spec->kind;
         if (spec->numbers >= 0) {
-            double v[5] = {};
+            double v[6] = {};
             for (int i = 0; i < spec->numbers; ++i)
                 if (!ParseNumber(NextWord(rest), v[i])) fail(std::string(spec->name) + " expects " + std::to_string(spec->numbers) + " numbers");
             if (!rest.empty()) fail("unexpected text after " + std::string(spec->name));
-            a.from = {static_cast<float>(v[0]), static_cast<float>(v[1])};
-            a.to = {static_cast<float>(v[2]), static_cast<float>(v[3])};
-            a.seconds = v[4];
-            if (a.kind == Kind::Drag && a.seconds < 0) fail("a drag cannot last less than 0 seconds");
+            const double* n = v;
+            if (spec->finger) {
+                if (v[0] < 0 || v[0] > ScriptedInput::kMaxFinger || v[0] != std::floor(v[0]))
+                    fail("a finger is a whole number from 0 to " + std::to_string(ScriptedInput::kMaxFinger));
+                a.finger = static_cast<int>(v[0]);
+                ++n;
+            }
+            a.from = {static_cast<float>(n[0]), static_cast<float>(n[1])};
+            a.to = {static_cast<float>(n[2]), static_cast<float>(n[3])};
+            a.seconds = n[4];
+            if ((a.kind == Kind::Drag || a.kind == Kind::TouchDrag) && a.seconds < 0)
+                fail("a drag cannot last less than 0 seconds");
         } else if (spec->numbers == -1) {
             a.text = RestAsName(rest);
             if (a.text.empty()) fail(std::string(spec->name) + " expects a name");
@@ -230,6 +261,19 @@ bool ScriptedInput::Run(const Action& a, double at, double now, World& world, co
                 throw ScriptedInputTimeout(message.str());
             }
             return false;
+        case Kind::TouchDown:
+        case Kind::TouchMove:
+        case Kind::TouchUp:
+        case Kind::TouchDrag: {
+            EndTouchDrag(a.finger, out);
+            InputEvent e;
+            e.finger = a.finger;
+            e.position = a.from;
+            e.kind = a.kind == Kind::TouchMove ? E::TouchMove : a.kind == Kind::TouchUp ? E::TouchEnd : E::TouchBegin;
+            out.push_back(e);
+            if (a.kind == Kind::TouchDrag) touchDrags_.push_back(Drag{a.from, a.to, at, a.seconds, a.finger});
+            break;
+        }
         case Kind::KeyDown:
         case Kind::KeyUp: {
             InputEvent e;
@@ -250,9 +294,8 @@ bool ScriptedInput::Run(const Action& a, double at, double now, World& world, co
 void ScriptedInput::StepDrag(double now, std::vector<InputEvent>& out) {
     if (!drag_) return;
     InputEvent e;
-    double t = drag_->seconds > 0 ? (now - drag_->start) / drag_->seconds : 1;
     e.kind = InputEvent::Kind::PointerMove;
-    e.position = Vector2::LerpUnclamped(drag_->from, drag_->to, static_cast<float>(std::clamp(t, 0.0, 1.0)));
+    e.position = DragPoint(drag_->from, drag_->to, drag_->start, drag_->seconds, now);
     out.push_back(e);
     if (drag_->start + drag_->seconds <= now + 1e-9) {
         e.kind = InputEvent::Kind::PointerUp;
@@ -262,15 +305,45 @@ void ScriptedInput::StepDrag(double now, std::vector<InputEvent>& out) {
     }
 }
 
+void ScriptedInput::StepTouchDrags(double now, std::vector<InputEvent>& out) {
+    for (const Drag& d : touchDrags_) {
+        InputEvent e;
+        e.finger = d.finger;
+        e.kind = InputEvent::Kind::TouchMove;
+        e.position = DragPoint(d.from, d.to, d.start, d.seconds, now);
+        out.push_back(e);
+        if (d.start + d.seconds <= now + 1e-9) {
+            e.kind = InputEvent::Kind::TouchEnd;
+            e.position = d.to;
+            out.push_back(e);
+        }
+    }
+    std::erase_if(touchDrags_, [now](const Drag& d) { return d.start + d.seconds <= now + 1e-9; });
+}
+
+void ScriptedInput::EndTouchDrag(int finger, std::vector<InputEvent>& out) {
+    auto it = std::find_if(touchDrags_.begin(), touchDrags_.end(), [finger](const Drag& d) { return d.finger == finger; });
+    if (it == touchDrags_.end()) return;
+    InputEvent e;
+    e.finger = finger;
+    e.position = it->to;
+    e.kind = InputEvent::Kind::TouchMove;
+    out.push_back(e);
+    e.kind = InputEvent::Kind::TouchEnd;
+    out.push_back(e);
+    touchDrags_.erase(it);
+}
+
 void ScriptedInput::Advance(double now, World& world, const ScriptedInputHooks& hooks, std::vector<InputEvent>& out) {
     const double due = now + 1e-9;
-    // A drag under way moves before anything newer happens.
+    // Drags under way move before anything newer happens.
     StepDrag(now, out);
+    StepTouchDrags(now, out);
     while (next_ < actions_.size()) {
         const Action& a = actions_[next_];
         const double at = a.relative ? previous_ + a.time : a.time;
         if (at > due) break;
-        if (drag_) {
+        if (drag_ && !IsTouch(a.kind)) {
             // An action that comes while a drag is under way ends it first, at its end point.
             drag_->seconds = 0;
             StepDrag(now, out);
@@ -281,6 +354,7 @@ void ScriptedInput::Advance(double now, World& world, const ScriptedInputHooks& 
         awaitSince_.reset();
         ++next_;
         if (drag_ && drag_->seconds <= 0) StepDrag(now, out);
+        if (a.kind == Kind::TouchDrag && a.seconds <= 0) EndTouchDrag(a.finger, out);
     }
 }
 

@@ -65,8 +65,9 @@ struct ScriptedInputHooks {
 //
 // Actions: tap X Y, down X Y, move X Y, up X Y, drag X1 Y1 X2 Y2 SECONDS,
 // tap-name NAME, drag-name A B SECONDS, await NAME [SECONDS], key-down KEY,
-// key-up KEY, screenshot FILE, quit. Coordinates are screen pixels, origin
-// bottom-left. NAME is the rest of the line for tap-name and await; a name
+// key-up KEY, touch-down F X Y, touch-move F X Y, touch-up F X Y,
+// touch-drag F X1 Y1 X2 Y2 SECONDS, screenshot FILE, quit. Coordinates are
+// screen pixels, origin bottom-left; F is a finger, 0 to kMaxFinger. NAME is the rest of the line for tap-name and await; a name
 // with spaces is written in double quotes where more follows it (drag-name
 // "New Start" Continue 0.5, await "Level 2" 10).
 //
@@ -74,15 +75,25 @@ struct ScriptedInputHooks {
 // that name exists (the "+S" of the next line counts from that moment); when
 // none has appeared SECONDS (default kDefaultAwaitSeconds) after the await's
 // own time, Advance throws ScriptedInputTimeout.
+//
+// A pointer drag is ended at its end point by the next action that comes
+// while it is under way. Touch drags run beside everything else, so two
+// thumbs can drag at once; only a later action on the same finger ends one
+// early, at its end point.
 class ScriptedInput {
 public:
     // How long an await without SECONDS waits.
     static constexpr double kDefaultAwaitSeconds = 10;
     // A script file larger than this is refused.
     static constexpr std::size_t kMaxFileBytes = 16u << 20;
+    // The highest finger a touch action may name.
+    static constexpr int kMaxFinger = 9;
 
     struct Action {
-        enum class Kind { Tap, Down, Move, Up, Drag, TapName, DragName, Await, KeyDown, KeyUp, Screenshot, Quit };
+        enum class Kind {
+            Tap, Down, Move, Up, Drag, TapName, DragName, Await, KeyDown, KeyUp,
+            TouchDown, TouchMove, TouchUp, TouchDrag, Screenshot, Quit
+        };
         // Seconds: since the start, or after the line before when `relative`.
         double time = 0;
         bool relative = false;
@@ -93,6 +104,7 @@ public:
         std::string text;    // object name or file
         std::string toName;  // drag-name's second object
         Key key = Key::None;
+        int finger = 0;      // touch actions
         int line = 0;
     };
 
@@ -108,7 +120,7 @@ public:
     void Advance(double now, World& world, const ScriptedInputHooks& hooks, std::vector<InputEvent>& out);
     const std::vector<Action>& actions() const { return actions_; }
     // True once every action has run and no drag is under way.
-    bool finished() const { return next_ >= actions_.size() && !drag_; }
+    bool finished() const { return next_ >= actions_.size() && !drag_ && touchDrags_.empty(); }
     // True when the script ends the run itself (it has a quit).
     bool quits() const;
 
@@ -116,11 +128,16 @@ private:
     struct Drag {
         Vector2 from, to;
         double start = 0, seconds = 0;
+        int finger = 0;  // touch drags
     };
     // Runs `a`, due at `at`; false when it cannot run yet (an await still waiting).
     bool Run(const Action& a, double at, double now, World& world, const ScriptedInputHooks& hooks,
              std::vector<InputEvent>& out);
     void StepDrag(double now, std::vector<InputEvent>& out);
+    // Moves every touch drag; those that are due end with their finger's lift.
+    void StepTouchDrags(double now, std::vector<InputEvent>& out);
+    // Ends the touch drag of `finger`, if one is under way, at its end point.
+    void EndTouchDrag(int finger, std::vector<InputEvent>& out);
     static std::optional<Vector2> ScreenPointOf(const std::string& name, const ScriptedInputHooks& hooks);
 
     std::string fileName_;
@@ -131,6 +148,8 @@ private:
     // When the await at next_ started waiting, once it has.
     std::optional<double> awaitSince_;
     std::optional<Drag> drag_;
+    // Touch drags under way, in the order they began.
+    std::vector<Drag> touchDrags_;
 };
 
 }  // namespace engine

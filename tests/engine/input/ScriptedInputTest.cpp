@@ -39,6 +39,12 @@ TEST(ScriptedInputTest, ALineThatDoesNotParseIsAOneLineErrorNamingIt) {
         {"0.5 drag-name A B -1", "a drag cannot last less than 0 seconds"},
         {"0.5 await", "await expects a name"},
         {"0.5 await \"Door\" soon", "await expects a name and at most the seconds to wait"},
+        {"0.5 touch-down 0 1", "touch-down expects 3 numbers"},
+        {"0.5 touch-up 10 1 1", "a finger is a whole number from 0 to 9"},
+        {"0.5 touch-move 1.5 1 1", "a finger is a whole number from 0 to 9"},
+        {"0.5 touch-drag -1 0 0 1 1 1", "a finger is a whole number from 0 to 9"},
+        {"0.5 touch-drag 0 0 0 1 1", "touch-drag expects 6 numbers"},
+        {"0.5 touch-drag 0 0 0 1 1 -1", "a drag cannot last less than 0 seconds"},
     };
     for (const Case& c : cases) {
         std::string text = std::string("# a comment\n0.1 tap 1 1\n") + c.line + "\n1 quit\n";
@@ -113,6 +119,54 @@ TEST(ScriptedInputTest, RelativeTimesAwaitAndDragNameFollowTheObjects) {
     EXPECT_EQ(seen, (std::vector<std::string>{"5 down 1,1", "5 up 1,1", "10 down 2,2", "10 up 2,2", "25 down 10,20",
                                               "26 move 20,20", "27 move 30,20", "27 up 30,20"}));
     EXPECT_EQ(timeout, "41 script.txt:5: no active object \"Nobody\" after 0.5 seconds");
+}
+
+// Two touch drags overlap, each finger on its own line; a pointer tap in
+// between ends neither; a later action on a finger ends that finger's drag
+// at its end point first.
+TEST(ScriptedInputTest, TouchDragsRunAtOnceAndOnlyTheirOwnFingerEndsThemEarly) {
+    TestWorld world;
+    ScriptedInput script = ScriptedInput::Parse("0.1 touch-drag 0 0 0 40 0 0.4\n"
+                                                "0.3 touch-drag 1 100 0 100 20 0.2\n"
+                                                "0.4 tap 7 7\n"
+                                                "0.6 touch-drag 0 0 50 0 90 1\n"
+                                                "0.7 touch-up 0 5 5\n"
+                                                "0.8 touch-down 2 1 2\n"
+                                                "+0.1 touch-move 2 3 4\n"
+                                                "+0.1 touch-up 2 3 4\n",
+                                                "script.txt");
+    std::vector<std::string> seen;
+    for (int tenth = 0; tenth <= 12; ++tenth) {
+        std::vector<InputEvent> events;
+        script.Advance(tenth / 10.0, world.world(), {}, events);
+        for (const InputEvent& e : events) {
+            using K = InputEvent::Kind;
+            const char* kind = e.kind == K::TouchBegin    ? "begin"
+                               : e.kind == K::TouchMove   ? "move"
+                               : e.kind == K::TouchEnd    ? "end"
+                               : e.kind == K::PointerDown ? "down"
+                                                          : "up";
+            seen.push_back(std::to_string(tenth) + " " + kind + " " + std::to_string(e.finger) + " " +
+                           std::to_string(static_cast<int>(e.position.x)) + "," +
+                           std::to_string(static_cast<int>(e.position.y)));
+        }
+        if (tenth == 3) {
+            EXPECT_FALSE(script.finished());
+        }
+    }
+    EXPECT_TRUE(script.finished());
+    EXPECT_EQ(seen, (std::vector<std::string>{
+                        "1 begin 0 0,0",
+                        "2 move 0 10,0",
+                        "3 move 0 20,0", "3 begin 1 100,0",
+                        "4 move 0 30,0", "4 move 1 100,10", "4 down 0 7,7", "4 up 0 7,7",
+                        "5 move 0 40,0", "5 end 0 40,0", "5 move 1 100,20", "5 end 1 100,20",
+                        "6 begin 0 0,50",
+                        "7 move 0 0,54", "7 move 0 0,90", "7 end 0 0,90", "7 end 0 5,5",
+                        "8 begin 2 1,2",
+                        "9 move 2 3,4",
+                        "10 end 2 3,4",
+                    }));
 }
 
 TEST(ScriptedInputTest, ActionsHappenAtTheirTimesKeysDragsTapsAndQuit) {
