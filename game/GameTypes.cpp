@@ -136,6 +136,8 @@
 #include "game/services/UIRectTransformScaler.h"
 #include "game/services/UIScaler.h"
 #include "game/services/VolumeControl.h"
+#include "game/world/UnlockingMechanicController.h"
+#include "game/world/UnlockingMechanicTest.h"
 
 namespace game {
 
@@ -266,6 +268,12 @@ void RegisterGameTypes(engine::Registry& registry) {
     registry.Add<AutomaticDialogueInteractionController>("AutomaticDialogueInteractionController");
     registry.Add<ChoiceController>("ChoiceController");
     registry.Add<ChoiceDialogueSystem>("ChoiceDialogueSystem");
+
+    // world/
+    registry.Add<UnlockingMechanicController>("UnlockingMechanicController");
+    registry.Add<UnlockingMechanicTest>("UnlockingMechanicTest");
+
+    // riddles/
 
     // combat/
     registry.Enum<RiduController::RiduStatus>("RiduController.RiduStatus", {{"idle", RiduController::RiduStatus::idle}, {"crouch_ide", RiduController::RiduStatus::crouch_ide}, {"crouch_walk", RiduController::RiduStatus::crouch_walk}, {"crouch_walk_angry", RiduController::RiduStatus::crouch_walk_angry}, {"crouch_disappear", RiduController::RiduStatus::crouch_disappear}, {"crouch_appear", RiduController::RiduStatus::crouch_appear}, {"scream", RiduController::RiduStatus::scream}, {"jen", RiduController::RiduStatus::jen}, {"ghost_idle", RiduController::RiduStatus::ghost_idle}, {"ghost_walk", RiduController::RiduStatus::ghost_walk}});
