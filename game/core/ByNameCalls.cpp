@@ -109,6 +109,11 @@ bool ByNameCalls::ReadBool(engine::Object* target, PendingField field, bool fall
     return value ? *value : fallback;
 }
 
+int ByNameCalls::ReadInt(engine::Object* target, PendingField field, int fallback) {
+    const int* value = Typed<int>(target, field, "int");
+    return value ? *value : fallback;
+}
+
 bool ByNameCalls::WriteBool(engine::Object* target, PendingField field, bool value) {
     bool* held = Typed<bool>(target, field, "bool");
     if (held) *held = value;

@@ -31,6 +31,8 @@ public:
     static bool Call(engine::Component* target, PendingMethod method, const engine::Variant& arg = {});
     // A bool field's value; `fallback` when the target or field is absent.
     static bool ReadBool(engine::Object* target, PendingField field, bool fallback);
+    // An int field's value; `fallback` when the target or field is absent.
+    static int ReadInt(engine::Object* target, PendingField field, int fallback);
     // Sets a bool or int field; false when the target or field is absent or
     // holds another type.
     static bool WriteBool(engine::Object* target, PendingField field, bool value);

@@ -17,6 +17,9 @@
 #include <unistd.h>
 #include <vector>
 
+#include "engine/render/ImageCodec.h"
+#include "engine/render/Texture.h"
+
 namespace {
 
 struct RunResult {
@@ -297,6 +300,24 @@ TEST_F(ZedidExecutable, WithoutAnEndItPacesItselfAndStopsOnSigintOrSigtermAsOnQu
         const std::string stored((std::istreambuf_iterator<char>(settings)), {});
         EXPECT_NE(stored.find("\"agreed\": 0"), std::string::npos) << stored;
     }
+}
+
+// The riddle corridor's script: the keypad's code opens its door, and the
+// chest's two-thumb pick is played by two touch drags at once.
+TEST_F(ZedidExecutable, TheRiddleCorridorScriptOpensTheKeypadDoorAndPicksTheChest) {
+    const std::string script = std::string(ZEDID_SOURCE_DIR) + "/tests/riddles/corridor.input";
+    const std::filesystem::path shot = dir / "corridor.png";
+    RunResult run = RunZedid("--headless --scene RiddleCorridor --input '" + script + "' --screenshot '" + shot.string() +
+                             "' --data-dir " + Data());
+    ASSERT_EQ(run.exitCode, 0) << run.output;
+    EXPECT_EQ(run.output.find("[error]"), std::string::npos) << run.output;
+    std::string error;
+    std::unique_ptr<engine::Texture> image = engine::DecodeImageFile(shot, error);
+    ASSERT_TRUE(image) << error;
+    // The middle of the door: the open doorway is near black, the closed door brown.
+    const std::uint8_t* pixel = image->row(image->height() / 2 - 60) + 4 * (image->width() / 2 + 40);
+    EXPECT_LT(pixel[0], 30) << "the door is still closed";
+    EXPECT_LT(pixel[1], 30);
 }
 
 }  // namespace

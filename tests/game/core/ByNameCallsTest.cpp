@@ -90,6 +90,8 @@ TEST(ByNameCalls, OnceBuiltFieldsAreReadAndSetTypedAndEveryMismatchWarnsOnce) {
     EXPECT_TRUE(ByNameCalls::WriteInt(screen, GameOver::respawnPoint, 3));
     EXPECT_TRUE(ByNameCalls::WriteBool(screen, GameOver::faceRight, true));
     EXPECT_EQ(screen->respawnPoint, 3);
+    EXPECT_EQ(ByNameCalls::ReadInt(screen, GameOver::respawnPoint, -1), 3);
+    EXPECT_EQ(ByNameCalls::ReadInt(nullptr, GameOver::respawnPoint, -1), -1);
     EXPECT_TRUE(ByNameCalls::ReadBool(screen, GameOver::faceRight, false));
     EXPECT_TRUE(ByNameCalls::WriteLink(panel, Panel::aimController, screen));
     EXPECT_EQ(panel->aimController.get(), screen);
