@@ -306,18 +306,25 @@ TEST_F(ZedidExecutable, WithoutAnEndItPacesItselfAndStopsOnSigintOrSigtermAsOnQu
 // chest's two-thumb pick is played by two touch drags at once.
 TEST_F(ZedidExecutable, TheRiddleCorridorScriptOpensTheKeypadDoorAndPicksTheChest) {
     const std::string script = std::string(ZEDID_SOURCE_DIR) + "/tests/riddles/corridor.input";
-    const std::filesystem::path shot = dir / "corridor.png";
-    RunResult run = RunZedid("--headless --scene RiddleCorridor --input '" + script + "' --screenshot '" + shot.string() +
-                             "' --data-dir " + Data());
+    RunResult run = RunZedid("--headless --scene RiddleCorridor --input '" + script + "' --data-dir " + Data(),
+                             "cd '" + dir.string() + "' && ");
     ASSERT_EQ(run.exitCode, 0) << run.output;
     EXPECT_EQ(run.output.find("[error]"), std::string::npos) << run.output;
+    EXPECT_EQ(run.output.find("no active object"), std::string::npos) << "every tap found its object: " << run.output;
     std::string error;
-    std::unique_ptr<engine::Texture> image = engine::DecodeImageFile(shot, error);
+    std::unique_ptr<engine::Texture> image = engine::DecodeImageFile(dir / "corridor-door.png", error);
     ASSERT_TRUE(image) << error;
-    // The middle of the door: the open doorway is near black, the closed door brown.
+    // The middle of the door, beside the hero at the keypad: the open doorway
+    // is near black, the closed door brown.
     const std::uint8_t* pixel = image->row(image->height() / 2 - 60) + 4 * (image->width() / 2 + 40);
     EXPECT_LT(pixel[0], 30) << "the door is still closed";
     EXPECT_LT(pixel[1], 30);
+    // Picked, the chest has hidden its lock pick: where the left knob rests
+    // the panel's dark backdrop shows.
+    image = engine::DecodeImageFile(dir / "corridor-chest.png", error);
+    ASSERT_TRUE(image) << error;
+    const std::uint8_t* knob = image->row(image->height() / 2 + 60) + 4 * (image->width() / 2 - 320);
+    EXPECT_LT(knob[0], 60) << "the lock pick is still shown";
 }
 
 }  // namespace
