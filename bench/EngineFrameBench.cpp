@@ -1,5 +1,7 @@
-// One headless frame of a scene with 2,000 objects each carrying a per-frame
-// hook, and 500 routines waiting on seconds, frames and conditions.
+// One headless frame of a scene of objects that each carry a per-frame hook,
+// a quarter of them with a routine waiting on seconds, frames or a
+// condition: 2,000 objects (the figure the budget names) and 10,000 (the cost
+// must grow with the work, not faster).
 #include <benchmark/benchmark.h>
 
 #include "engine/core/Component.h"
@@ -28,21 +30,29 @@ public:
     }
 };
 
-void BM_EngineFrame(benchmark::State& state) {
+void EngineFrame(benchmark::State& state, int objects) {
     Log::SetLevel(LogLevel::Warning);
     World world;
     std::vector<Spinner*> spinners;
-    for (int i = 0; i < 2000; ++i) {
+    for (int i = 0; i < objects; ++i) {
         std::string name = "o";
         name += std::to_string(i);
         GameObject* o = world.CreateGameObject(name);
         spinners.push_back(o->AddComponent<Spinner>());
     }
-    for (int i = 0; i < 500; ++i) spinners[static_cast<std::size_t>(i)]->StartRoutine(spinners[static_cast<std::size_t>(i)]->WaitLoop(i));
+    for (int i = 0; i < objects / 4; ++i) {
+        Spinner* s = spinners[static_cast<std::size_t>(i)];
+        s->StartRoutine(s->WaitLoop(i));
+    }
     world.Step(1.0 / 60.0);
     for (auto _ : state) world.Step(1.0 / 60.0);
     Log::SetLevel(LogLevel::Info);
 }
-BENCHMARK(BM_EngineFrame)->Unit(benchmark::kMicrosecond);
+
+const bool registered = [] {
+    benchmark::RegisterBenchmark("BM_EngineFrame", EngineFrame, 2000)->Unit(benchmark::kMicrosecond);
+    benchmark::RegisterBenchmark("BM_EngineFrame/10000", EngineFrame, 10000)->Unit(benchmark::kMicrosecond);
+    return true;
+}();
 
 }  // namespace
