@@ -1,10 +1,12 @@
 #pragma once
 
+#include <new>
 #include <source_location>
 #include <string>
 #include <string_view>
 #include <vector>
 
+#include "engine/core/BlockPool.h"
 #include "engine/core/Object.h"
 #include "engine/core/Ref.h"
 #include "engine/task/RoutineHandle.h"
@@ -23,6 +25,15 @@ class Routine;
 class Component : public Object {
 public:
     ~Component() override;
+
+    // Components come from the block pool, so that those made one after
+    // another lie together in memory for the frame's passes.
+    static void* operator new(std::size_t bytes) { return BlockPool::Allocate(bytes); }
+    static void operator delete(void* block, std::size_t bytes) noexcept { BlockPool::Free(block, bytes); }
+    static void* operator new(std::size_t bytes, std::align_val_t align) { return ::operator new(bytes, align); }
+    static void operator delete(void* block, std::size_t, std::align_val_t align) noexcept {
+        ::operator delete(block, align);
+    }
 
     // ---- Lifecycle hooks ----
     // Once, when the object first becomes active in the hierarchy (whether
@@ -94,6 +105,7 @@ private:
     friend class RoutineScheduler;
     friend class SceneBuilder;
     friend class Cloner;
+    friend class FrameSchedule;
 
     GameObject* gameObject_ = nullptr;
     bool enabled_ = true;
@@ -101,7 +113,14 @@ private:
     bool started_ = false;
     bool enableCalled_ = false;  // OnEnable given and not yet matched by OnDisable
     bool destroying_ = false;
-    std::vector<std::uint64_t> routines_;  // ids of live routines owned by this component
+    // Its object's activeInHierarchy, kept beside the other flags so that a
+    // pass of the frame reads one place per component.
+    bool objectActive_ = false;
+    std::uint32_t scheduleIndex_ = 0;  // position in the frame order as the frame's passes last saw it
+    std::uint32_t scheduleBuild_ = 0;  // which build of those lists the position belongs to
+    // The first of the live routines this component owns, in start order;
+    // the scheduler links the rest.
+    std::uint64_t routines_ = 0;
 };
 
 }  // namespace engine

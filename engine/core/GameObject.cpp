@@ -37,6 +37,7 @@ void GameObject::SetActive(bool value) {
 Component* GameObject::AttachComponent(std::unique_ptr<Component> component) {
     World& world = *World::Current();
     component->gameObject_ = this;
+    component->objectActive_ = activeInHierarchy_;
     Component* raw = static_cast<Component*>(world.objects().Add(std::move(component)));
     components_.push_back(raw);
     world.MarkOrderDirty();

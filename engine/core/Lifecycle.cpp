@@ -27,7 +27,7 @@ template <class F> void Guarded(Component& c, const char* hook, F&& f) {
 
 void Lifecycle::CallEnable(Component& c, World& world) {
     c.enableCalled_ = true;
-    if (!c.started_) world.NoteStartPending();
+    if (!c.started_) world.NoteStartPending(c);
     Guarded(c, "OnEnable", [&] { c.OnEnable(); });
 }
 
@@ -43,7 +43,7 @@ void Lifecycle::CollectDepthFirst(GameObject& object, std::vector<GameObject*>& 
 
 void Lifecycle::DisablePass(World& world, const std::vector<GameObject*>& objects) {
     for (GameObject* o : objects) {
-        o->activeInHierarchy_ = false;
+        SetActiveInHierarchy(*o, false);
         for (Component* c : std::vector<Component*>(o->components_)) {
             if (c->enableCalled_) CallDisable(*c);
             world.routines().StopAllOf(*c);
@@ -82,8 +82,13 @@ bool Lifecycle::ParentActive(const GameObject& object) {
     return object.scene_ != nullptr && !object.destroying_;
 }
 
+void Lifecycle::SetActiveInHierarchy(GameObject& object, bool active) {
+    object.activeInHierarchy_ = active;
+    for (Component* c : object.components_) c->objectActive_ = active;
+}
+
 void Lifecycle::MarkActive(GameObject& object) {
-    object.activeInHierarchy_ = true;
+    SetActiveInHierarchy(object, true);
     object.everActivated_ = true;
     for (Transform* child : object.transform().children()) {
         GameObject& o = child->gameObject();
@@ -128,7 +133,7 @@ void Lifecycle::ActivateAll(const std::vector<GameObject*>& roots) {
 void Lifecycle::Deactivate(GameObject& object) {
     if (!object.activeInHierarchy_) return;
     World& world = *World::Current();
-    object.activeInHierarchy_ = false;
+    SetActiveInHierarchy(object, false);
     for (Component* c : std::vector<Component*>(object.components_)) {
         if (c->enableCalled_) CallDisable(*c);
         world.routines().StopAllOf(*c);

@@ -37,6 +37,8 @@ public:
     static bool ParentActive(const GameObject& object);
 
 private:
+    // Sets the object's activeInHierarchy and its components' copy of it.
+    static void SetActiveInHierarchy(GameObject& object, bool active);
     static void MarkActive(GameObject& object);
     static void RunActivationHooks(GameObject& object, World& world);
     static void CallEnable(Component& c, World& world);

@@ -96,7 +96,7 @@ GameObject* World::CreateUnactivated(std::string name, Scene* scene, const TypeI
         raw->scene_ = scene;
         scene->roots_.push_back(raw);
     }
-    orderDirty_ = true;
+    MarkOrderDirty();
     return raw;
 }
 
@@ -120,7 +120,7 @@ void World::KeepAcrossLoads(GameObject& object) {
     roots.erase(std::remove(roots.begin(), roots.end(), root), roots.end());
     root->scene_ = &keptScene();
     keptScene().roots_.push_back(root);
-    orderDirty_ = true;
+    MarkOrderDirty();
 }
 
 void World::ProcessDestroys() {
@@ -128,10 +128,12 @@ void World::ProcessDestroys() {
     // nothing due is left, with a bound against a hook that always asks again.
     for (int round = 0; round < 16 && !pendingDestroys_.empty(); ++round) {
         const double now = time_.time + 1e-9;
+        if (std::none_of(pendingDestroys_.begin(), pendingDestroys_.end(),
+                         [now](const PendingDestroy& p) { return p.dueTime <= now; }))
+            return;
         std::vector<PendingDestroy> due;
         std::vector<PendingDestroy> later;
         for (const PendingDestroy& p : pendingDestroys_) (p.dueTime <= now ? due : later).push_back(p);
-        if (due.empty()) return;
         pendingDestroys_ = std::move(later);
         for (const PendingDestroy& p : due) {
             Object* target = objects_.Resolve(p.id);
@@ -155,7 +157,7 @@ Scene& World::AddScene(std::string name, int buildIndex) {
     scene->buildIndex = buildIndex;
     scene->loadSerial = ++sceneSerial_;
     scenes_.push_back(std::move(scene));
-    orderDirty_ = true;
+    MarkOrderDirty();
     return *scenes_.back();
 }
 
@@ -165,7 +167,7 @@ void World::UnloadScenes() {
         Lifecycle::DestroyScene(*this, *scenes_[i]);
     }
     scenes_.resize(1);
-    orderDirty_ = true;
+    MarkOrderDirty();
 }
 
 const std::vector<Component*>& World::FrameOrder() {
@@ -200,36 +202,43 @@ struct LoggedHookFailures {
     std::unordered_set<std::string> lines;
 };
 
+void ReportHookError(World& world, Component& c, const char* hook, const std::exception& e) {
+    std::string line = std::string(hook) + " of " + c.gameObject().name + "/" + c.typeName() + " failed: " + e.what();
+    if (world.Local<LoggedHookFailures>().lines.insert(line).second) Log::Error(line);
+    world.ReportUncaughtError(line);
+}
+
 template <class F> void GuardedHook(World& world, Component& c, const char* hook, F&& f) {
     try {
         f();
     } catch (const std::exception& e) {
-        std::string line = std::string(hook) + " of " + c.gameObject().name + "/" + c.typeName() + " failed: " + e.what();
-        if (world.Local<LoggedHookFailures>().lines.insert(line).second) Log::Error(line);
-        world.ReportUncaughtError(line);
+        ReportHookError(world, c, hook, e);
     }
 }
 
 }  // namespace
 
-template <class Hook> void World::ForEachEnabled(Hook hook, const char* name) {
-    std::vector<Component*> snapshot = FrameOrder();
-    for (Component* c : snapshot) {
-        if (c->destroying_ || !c->enableCalled_ || !c->started_ || !c->gameObject_->activeInHierarchy_) continue;
-        GuardedHook(*this, *c, name, [&] { hook(*c); });
+template <class Hook> void World::RunPass(const std::vector<Component*>& components, Hook hook, const char* name) {
+    const std::size_t n = components.size();
+    std::size_t i = 0;
+    while (i < n) {
+        // One guard around the walk rather than one per call; a hook that
+        // throws is reported and the walk goes on after it.
+        try {
+            for (; i < n; ++i) {
+                Component* c = components[i];
+                if (c->destroying_ || !c->enableCalled_ || !c->started_ || !c->objectActive_) continue;
+                hook(*c);
+            }
+        } catch (const std::exception& e) {
+            ReportHookError(*this, *components[i], name, e);
+            ++i;
+        }
     }
 }
 
 void World::RunStartPhase() {
-    for (int pass = 0; pass < 8 && startPending_ > 0; ++pass) {
-        startPending_ = 0;
-        std::vector<Component*> snapshot = FrameOrder();
-        for (Component* c : snapshot) {
-            if (c->destroying_ || c->started_ || !c->enableCalled_ || !c->gameObject_->activeInHierarchy_) continue;
-            c->started_ = true;
-            GuardedHook(*this, *c, "OnStart", [&] { c->OnStart(); });
-        }
-    }
+    schedule_.RunStarts(*this, [this](Component& c) { GuardedHook(*this, c, "OnStart", [&] { c.OnStart(); }); });
 }
 
 void World::RunFixedSteps() {
@@ -238,7 +247,8 @@ void World::RunFixedSteps() {
         time_.fixedAccumulator -= time_.fixedDeltaTime;
         time_.fixedTime += time_.fixedDeltaTime;
         time_.inFixedStep = true;
-        ForEachEnabled([](Component& c) { c.OnFixedStep(); }, "OnFixedStep");
+        schedule_.Refresh(*this);
+        RunPass(schedule_.fixedStep(), [](Component& c) { c.OnFixedStep(); }, "OnFixedStep");
         for (auto& m : modules_) m->OnFixedStep(*this);
         routines_->ResumeFixedStepWaits();
         time_.inFixedStep = false;
@@ -260,11 +270,13 @@ void World::Step(double realDeltaSeconds) {
     for (auto& m : modules_) m->OnPointerEvents(*this);           // 3
     RunStartPhase();                                               // 4
     RunFixedSteps();                                               // 5
-    ForEachEnabled([](Component& c) { c.OnFrame(); }, "OnFrame");  // 6
+    schedule_.Refresh(*this);                                      // 6
+    RunPass(schedule_.frame(), [](Component& c) { c.OnFrame(); }, "OnFrame");
     routines_->ResumeFrameWaits();                                 // 7
     routines_->RunDueCalls();
     for (auto& m : modules_) m->OnAnimate(*this);                 // 8
-    ForEachEnabled([](Component& c) { c.OnAfterFrame(); }, "OnAfterFrame");  // 9
+    schedule_.Refresh(*this);                                      // 9
+    RunPass(schedule_.afterFrame(), [](Component& c) { c.OnAfterFrame(); }, "OnAfterFrame");
     for (auto& m : modules_) m->OnRender(*this);                  // 10
     routines_->ResumeEndOfFrameWaits();                            // 11
     ProcessDestroys();                                             // 12

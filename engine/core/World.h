@@ -9,6 +9,7 @@
 #include <unordered_map>
 #include <vector>
 
+#include "engine/core/FrameSchedule.h"
 #include "engine/core/Layers.h"
 #include "engine/core/ObjectTable.h"
 #include "engine/core/Random.h"
@@ -130,14 +131,20 @@ public:
     const std::vector<Component*>& FrameOrder();
     // Objects in the same order (call FrameOrder first to bring it up to date).
     const std::vector<GameObject*>& ObjectOrder() const { return objectOrder_; }
-    void MarkOrderDirty() { orderDirty_ = true; }
-    void NoteStartPending() { ++startPending_; }
+    void MarkOrderDirty() {
+        orderDirty_ = true;
+        schedule_.MarkDirty();
+    }
+    // A component that has not started was enabled: it starts in the next start phase.
+    void NoteStartPending(Component& component) { schedule_.NoteEnabled(component); }
 
 private:
     friend class Lifecycle;
     void RunStartPhase();
     void RunFixedSteps();
-    template <class Hook> void ForEachEnabled(Hook hook, const char* name);
+    // Calls the hook on each listed component that is enabled, started and on
+    // an active object at its turn.
+    template <class Hook> void RunPass(const std::vector<Component*>& components, Hook hook, const char* name);
     void ProcessDestroys();
 
     static World* current_;
@@ -166,7 +173,7 @@ private:
     std::vector<Component*> frameOrder_;
     std::vector<GameObject*> objectOrder_;
     bool orderDirty_ = true;
-    int startPending_ = 0;
+    FrameSchedule schedule_;
 
     struct PendingDestroy {
         ObjectId id;

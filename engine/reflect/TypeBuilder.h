@@ -27,6 +27,7 @@ public:
             info_.upcast = [](Object* o) -> void* { return static_cast<T*>(o); };
             info_.isInstance = [](const Object* o) { return dynamic_cast<const T*>(o) != nullptr; };
             info_.isComponent = std::derived_from<T, Component>;
+            if constexpr (std::derived_from<T, Component>) info_.frameHooks = FrameHooksOf<T>();
             info_.isAsset = std::derived_from<T, Asset>;
             if constexpr (!std::is_abstract_v<T> && std::is_default_constructible_v<T>)
                 info_.create = [] { return std::unique_ptr<Object>(std::make_unique<T>()); };

@@ -9,6 +9,7 @@
 
 #include <nlohmann/json.hpp>
 
+#include "engine/core/FrameHooks.h"
 #include "engine/core/Object.h"
 #include "engine/reflect/Variant.h"
 
@@ -73,6 +74,8 @@ public:
     bool isObject = false;
     bool isComponent = false;
     bool isAsset = false;
+    // For components: the per-frame hooks the type overrides (the k...Hook bits).
+    std::uint8_t frameHooks = kAllFrameHooks;
     // Makes a default instance; null for abstract types and records.
     std::function<std::unique_ptr<Object>()> create;
     // Makes a default record instance (records only).

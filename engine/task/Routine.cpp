@@ -23,47 +23,36 @@ bool StartNestedRoutine(Routine::Handle inner, Routine::promise_type& outer, std
     return world->routines().StartNested(inner, outer, outerHandle);
 }
 
-void SetWait(Routine::promise_type& promise, RoutineWait wait) {
-    World* world = World::Current();
-    if (world) {
-        wait.frame = world->time().frameCount;
-        wait.fixedStep = world->routines().fixedStepsRun();
-    }
-    promise.wait = std::move(wait);
+void SetWait(Routine::promise_type& promise, RoutineWait::Kind kind, double until) {
+    RoutineWait& wait = promise.wait;
+    wait.kind = kind;
+    wait.until = until;
+    if (World* world = World::Current()) wait.frame = world->time().frameCount;
+}
+
+void SetConditionWait(Routine::promise_type& promise, std::function<bool()>&& predicate, bool until) {
+    SetWait(promise, until ? RoutineWait::Kind::Until : RoutineWait::Kind::While, 0);
+    promise.wait.predicate = std::move(predicate);
 }
 
 }  // namespace detail
 
-namespace {
-WaitAwaiter MakeWait(RoutineWait::Kind kind) {
-    RoutineWait wait;
-    wait.kind = kind;
-    return WaitAwaiter{std::move(wait)};
-}
-}  // namespace
-
 WaitAwaiter WaitSeconds(double seconds) {
     if (seconds <= 0) return NextFrame();
-    WaitAwaiter w = MakeWait(RoutineWait::Kind::Seconds);
-    w.wait.until = (World::Current() ? World::Current()->time().time : 0) + seconds;
-    return w;
+    return {RoutineWait::Kind::Seconds, (World::Current() ? World::Current()->time().time : 0) + seconds};
 }
 
 WaitAwaiter WaitRealSeconds(double seconds) {
     if (seconds <= 0) return NextFrame();
-    WaitAwaiter w = MakeWait(RoutineWait::Kind::RealSeconds);
-    w.wait.until = (World::Current() ? World::Current()->time().unscaledTime : 0) + seconds;
-    return w;
+    return {RoutineWait::Kind::RealSeconds, (World::Current() ? World::Current()->time().unscaledTime : 0) + seconds};
 }
 
-WaitAwaiter NextFrame() { return MakeWait(RoutineWait::Kind::NextFrame); }
-WaitAwaiter WaitEndOfFrame() { return MakeWait(RoutineWait::Kind::EndOfFrame); }
-WaitAwaiter WaitFixedStep() { return MakeWait(RoutineWait::Kind::FixedStep); }
+WaitAwaiter NextFrame() { return {RoutineWait::Kind::NextFrame}; }
+WaitAwaiter WaitEndOfFrame() { return {RoutineWait::Kind::EndOfFrame}; }
+WaitAwaiter WaitFixedStep() { return {RoutineWait::Kind::FixedStep}; }
 
-WaitAwaiter detail::MakeConditionWait(std::function<bool()> predicate, bool until) {
-    WaitAwaiter w = MakeWait(until ? RoutineWait::Kind::Until : RoutineWait::Kind::While);
-    w.wait.predicate = std::move(predicate);
-    return w;
+ConditionAwaiter detail::MakeConditionWait(std::function<bool()> predicate, bool until) {
+    return {std::move(predicate), until};
 }
 
 }  // namespace engine

@@ -8,13 +8,16 @@
 #include <type_traits>
 #include <utility>
 
+#include "engine/core/BlockPool.h"
+
 namespace engine {
 
 class Component;
 
-// What a suspended routine is waiting for.
+// What a suspended routine is waiting for. Small, as every routine frame
+// holds one for its wait and one in each awaiter it suspends on.
 struct RoutineWait {
-    enum class Kind {
+    enum class Kind : std::uint8_t {
         Running,      // not suspended (or ready to resume)
         NextFrame,    // step 7 of a later frame
         Seconds,      // game time reached `until`
@@ -26,11 +29,12 @@ struct RoutineWait {
         Child,        // a nested routine ended
     };
     Kind kind = Kind::Running;
-    double until = 0;
-    long frame = 0;      // frame in which the wait began
-    long fixedStep = 0;  // fixed steps run when the wait began
+    long frame = 0;  // frame in which the wait began
+    union {
+        double until = 0;     // Seconds, RealSeconds
+        std::uint64_t child;  // Child
+    };
     std::function<bool()> predicate;
-    std::uint64_t child = 0;
 };
 
 // A timed routine: a C++20 coroutine that the frame loop resumes. Made by a
@@ -53,6 +57,10 @@ public:
         template <class First, class... Args>
             requires(!std::derived_from<std::remove_cvref_t<First>, Component>)
         promise_type(First&, Args&...) {}
+
+        // Routine frames come from the block pool, beside one another.
+        static void* operator new(std::size_t bytes) { return BlockPool::Allocate(bytes); }
+        static void operator delete(void* frame, std::size_t bytes) noexcept { BlockPool::Free(frame, bytes); }
 
         Routine get_return_object() { return Routine(std::coroutine_handle<promise_type>::from_promise(*this)); }
         std::suspend_always initial_suspend() noexcept { return {}; }
@@ -104,7 +112,9 @@ namespace detail {
 // Starts `inner` on behalf of the routine `outer` (its scheduler id); true
 // when `outer` must suspend until `inner` ends.
 bool StartNestedRoutine(Routine::Handle inner, Routine::promise_type& outer, std::coroutine_handle<> outerHandle);
-void SetWait(Routine::promise_type& promise, RoutineWait wait);
+// The routine's wait begins now (its frame is the current one).
+void SetWait(Routine::promise_type& promise, RoutineWait::Kind kind, double until);
+void SetConditionWait(Routine::promise_type& promise, std::function<bool()>&& predicate, bool until);
 }  // namespace detail
 
 template <class P> bool Routine::Awaiter::await_suspend(std::coroutine_handle<P> outer) {
@@ -114,13 +124,27 @@ template <class P> bool Routine::Awaiter::await_suspend(std::coroutine_handle<P>
 
 // ---- Waits ----
 
-// A wait awaitable: sets the routine's wait and suspends.
+// A wait awaitable: sets the routine's wait and suspends. Awaiters live in
+// the routine's frame, one per co_await, so they hold no more than they need.
 struct WaitAwaiter {
-    RoutineWait wait;
+    RoutineWait::Kind kind;
+    double until = 0;
     bool await_ready() const noexcept { return false; }
     template <class P> void await_suspend(std::coroutine_handle<P> h) {
         static_assert(std::is_same_v<P, Routine::promise_type>, "waits only work inside a Routine");
-        detail::SetWait(h.promise(), std::move(wait));
+        detail::SetWait(h.promise(), kind, until);
+    }
+    void await_resume() const noexcept {}
+};
+
+// The same for a condition polled once per frame.
+struct ConditionAwaiter {
+    std::function<bool()> predicate;
+    bool until;  // resumes when the predicate holds (WaitUntil) or stops holding (WaitWhile)
+    bool await_ready() const noexcept { return false; }
+    template <class P> void await_suspend(std::coroutine_handle<P> h) {
+        static_assert(std::is_same_v<P, Routine::promise_type>, "waits only work inside a Routine");
+        detail::SetConditionWait(h.promise(), std::move(predicate), until);
     }
     void await_resume() const noexcept {}
 };
@@ -134,7 +158,7 @@ WaitAwaiter NextFrame();
 WaitAwaiter WaitEndOfFrame();
 WaitAwaiter WaitFixedStep();
 namespace detail {
-WaitAwaiter MakeConditionWait(std::function<bool()> predicate, bool until);
+ConditionAwaiter MakeConditionWait(std::function<bool()> predicate, bool until);
 
 // GCC 12 destroys the captures of a lambda written inside a co_await
 // expression twice when the routine is destroyed at that wait, so a captured
@@ -149,11 +173,11 @@ template <class F> constexpr void CheckCondition() {
 }  // namespace detail
 
 // Polled once per frame, from the next frame's routine phase on.
-template <class F> WaitAwaiter WaitUntil(F&& predicate) {
+template <class F> ConditionAwaiter WaitUntil(F&& predicate) {
     detail::CheckCondition<F>();
     return detail::MakeConditionWait(std::function<bool()>(std::forward<F>(predicate)), true);
 }
-template <class F> WaitAwaiter WaitWhile(F&& predicate) {
+template <class F> ConditionAwaiter WaitWhile(F&& predicate) {
     detail::CheckCondition<F>();
     return detail::MakeConditionWait(std::function<bool()>(std::forward<F>(predicate)), false);
 }

@@ -20,17 +20,46 @@ std::string OwnerName(const Component* owner) {
     return owner->gameObject().name + "/" + owner->typeName();
 }
 
-void RemoveId(std::vector<std::uint64_t>& ids, std::uint64_t id) {
-    auto it = std::find(ids.begin(), ids.end(), id);
-    if (it != ids.end()) ids.erase(it);
+// Orders a heap of time waits: the earliest due first, ties in start order.
+template <class T> bool LaterDue(const T& a, const T& b) { return a.until != b.until ? a.until > b.until : a.id > b.id; }
+
+template <class T> void SortById(std::vector<T>& v) {
+    if (!std::is_sorted(v.begin(), v.end())) std::sort(v.begin(), v.end());
 }
 
 }  // namespace
 
 RoutineScheduler::~RoutineScheduler() {
-    for (auto& [id, record] : records_)
-        if (record.handle) record.handle.destroy();
+    // Destroying a frame runs its locals' destructors, which may stop other
+    // routines: the table is emptied first, so those stops find nothing.
+    std::vector<Record> records = std::move(records_);
     records_.clear();
+    for (Record& r : records)
+        if (r.id && r.handle) r.handle.destroy();
+}
+
+// ---- Records ----
+
+RoutineScheduler::Record* RoutineScheduler::Find(std::uint64_t id) {
+    const std::uint64_t slot = id & kSlotMask;
+    if (id == 0 || slot >= records_.size()) return nullptr;
+    Record& r = records_[slot];
+    return r.id == id ? &r : nullptr;
+}
+
+const RoutineScheduler::Record* RoutineScheduler::Find(std::uint64_t id) const {
+    return const_cast<RoutineScheduler*>(this)->Find(id);
+}
+
+RoutineScheduler::Record* RoutineScheduler::Current(const Queued& q) {
+    Record* r = Find(q.id);
+    return r && r->queued && r->serial == q.serial && !r->running ? r : nullptr;
+}
+
+std::string RoutineScheduler::Name(const Links& l) const {
+    std::string name = std::string(l.function) + ":" + std::to_string(l.line);
+    for (int i = 0; i < l.nesting; ++i) name += " (nested)";
+    return name;
 }
 
 RoutineHandle RoutineScheduler::Start(Component& owner, Routine routine, const std::source_location& where) {
@@ -41,70 +70,119 @@ RoutineHandle RoutineScheduler::Start(Component& owner, Routine routine, const s
         handle.destroy();
         return {};
     }
-    std::string name = std::string(where.function_name()) + ":" + std::to_string(where.line());
-    return RoutineHandle{Launch(owner, handle, std::move(name), 0)};
+    return RoutineHandle{Launch(owner, handle, where.function_name(), where.line(), 0, 0)};
 }
 
-std::uint64_t RoutineScheduler::Launch(Component& owner, Routine::Handle handle, std::string name,
-                                       std::uint64_t parent) {
-    std::uint64_t id = nextId_++;
-    Record record;
+std::uint64_t RoutineScheduler::Launch(Component& owner, Routine::Handle handle, const char* function, unsigned line,
+                                       int nesting, std::uint64_t parent) {
+    std::uint32_t slot;
+    if (!freeSlots_.empty()) {
+        slot = freeSlots_.back();
+        freeSlots_.pop_back();
+    } else {
+        slot = static_cast<std::uint32_t>(records_.size());
+        records_.emplace_back();
+        links_.emplace_back();
+    }
+    const std::uint64_t id = (nextStart_++ << kSlotBits) | slot;
+    Record& record = records_[slot];
+    record = Record{};
+    record.id = id;
     record.handle = handle;
-    record.owner = &owner;
-    record.ownerId = owner.objectId();
-    record.parent = parent;
-    record.name = std::move(name);
+    Links& links = links_[slot];
+    links = Links{};
+    links.owner = &owner;
+    links.ownerId = owner.objectId();
+    links.parent = parent;
+    links.function = function;
+    links.line = line;
+    links.nesting = nesting;
     Component* coOwner = handle.promise().owner;
     if (coOwner && coOwner != &owner) {
-        record.coOwner = coOwner;
-        record.coOwnerId = coOwner->objectId();
-        coOwner->routines_.push_back(id);
+        links.coOwner = coOwner;
+        links.coOwnerId = coOwner->objectId();
+        AppendTo(*coOwner, id);
     }
     handle.promise().id = id;
-    owner.routines_.push_back(id);
-    records_.emplace(id, std::move(record));
+    AppendTo(owner, id);
+    ++live_;
     Resume(id);
-    return records_.count(id) ? id : 0;
+    return Find(id) ? id : 0;
 }
 
-bool RoutineScheduler::StartNested(Routine::Handle inner, Routine::promise_type& outer,
-                                   std::coroutine_handle<>) {
-    auto outerIt = records_.find(outer.id);
-    if (outerIt == records_.end()) {
+bool RoutineScheduler::StartNested(Routine::Handle inner, Routine::promise_type& outer, std::coroutine_handle<>) {
+    Record* outerRecord = Find(outer.id);
+    if (!outerRecord) {
         inner.destroy();
         return false;
     }
-    Component* owner = inner.promise().owner ? inner.promise().owner : outerIt->second.owner;
+    const Links outerLinks = LinksOf(*outerRecord);
+    Component* owner = inner.promise().owner ? inner.promise().owner : outerLinks.owner;
     if (!owner->gameObject().activeInHierarchy()) {
         Log::Warning("nested routine refused: ", OwnerName(owner), " is inactive");
         inner.destroy();
         return false;
     }
-    std::uint64_t outerId = outer.id;
+    const std::uint64_t outerId = outer.id;
     RoutineWait wait;
     wait.kind = RoutineWait::Kind::Child;
     outer.wait = wait;
-    std::uint64_t innerId = Launch(*owner, inner, outerIt->second.name + " (nested)", outerId);
-    auto again = records_.find(outerId);
-    if (innerId == 0 || again == records_.end()) {
+    const std::uint64_t innerId =
+        Launch(*owner, inner, outerLinks.function, outerLinks.line, outerLinks.nesting + 1, outerId);
+    Record* again = Find(outerId);
+    if (innerId == 0 || !again) {
         outer.wait = RoutineWait{};
         return false;
     }
-    again->second.child = innerId;
+    LinksOf(*again).child = innerId;
     outer.wait.child = innerId;
     return true;
 }
 
+void RoutineScheduler::DetachFromOwners(std::uint64_t id, const Links& links) {
+    // The record is freed already: its links are the copy given.
+    auto remove = [&](Component& c) {
+        std::uint64_t* link = &c.routines_;
+        while (*link && *link != id) link = &NextIn(links_[*link & kSlotMask], c);
+        if (*link) *link = links.owner == &c ? links.ownerNext : links.coOwnerNext;
+    };
+    if (world_.objects().Resolve(links.ownerId)) remove(*links.owner);
+    if (links.coOwner && world_.objects().Resolve(links.coOwnerId)) remove(*links.coOwner);
+}
+
+void RoutineScheduler::AppendTo(Component& component, std::uint64_t id) {
+    std::uint64_t* link = &component.routines_;
+    while (*link) link = &NextIn(links_[*link & kSlotMask], component);
+    *link = id;
+}
+
+void RoutineScheduler::Free(Record& record) {
+    if (record.queued) --queued_;
+    const std::uint64_t slot = record.id & kSlotMask;
+    freeSlots_.push_back(static_cast<std::uint32_t>(slot));
+    record = Record{};
+    links_[slot] = Links{};
+    --live_;
+}
+
+// ---- Running ----
+
 void RoutineScheduler::Resume(std::uint64_t id) {
-    auto it = records_.find(id);
-    if (it == records_.end() || it->second.running) return;
-    Routine::Handle handle = it->second.handle;
-    it->second.running = true;
-    handle.promise().wait = RoutineWait{};
+    Record* r = Find(id);
+    if (!r || r->running) return;
+    if (r->queued) {
+        r->queued = false;
+        --queued_;
+    }
+    Routine::Handle handle = r->handle;
+    r->running = true;
+    RoutineWait& wait = handle.promise().wait;
+    wait.kind = RoutineWait::Kind::Running;
+    wait.predicate = nullptr;  // what the ended wait's condition held goes now
     handle.resume();
-    it = records_.find(id);
-    if (it == records_.end()) return;  // cannot happen: kills of a running routine are deferred
-    it->second.running = false;
+    r = Find(id);
+    if (!r) return;  // cannot happen: kills of a running routine are deferred
+    r->running = false;
     if (handle.promise().error) {
         std::string what = "unknown error";
         try {
@@ -114,131 +192,284 @@ void RoutineScheduler::Resume(std::uint64_t id) {
         } catch (...) {
         }
         handle.promise().error = nullptr;
-        std::string line = "routine " + it->second.name + " of " + OwnerName(it->second.owner) + " failed: " + what;
+        const Links& links = LinksOf(*r);
+        std::string line = "routine " + Name(links) + " of " + OwnerName(links.owner) + " failed: " + what;
         Log::Error(line);
         world_.ReportUncaughtError(line);
+        r = Find(id);
+        if (!r) return;
     }
-    if (it->second.pendingKill) {
+    if (r->pendingKill) {
         Kill(id, true);
         return;
     }
-    if (handle.done()) Finish(id);
+    if (handle.done()) {
+        Finish(id);
+        return;
+    }
+    ++r->serial;
+    Enqueue(*r);
 }
 
-void RoutineScheduler::DetachFromOwners(const Record& record, std::uint64_t id) {
-    if (world_.objects().Resolve(record.ownerId)) RemoveId(record.owner->routines_, id);
-    if (record.coOwner && world_.objects().Resolve(record.coOwnerId)) RemoveId(record.coOwner->routines_, id);
+void RoutineScheduler::Enqueue(Record& r) {
+    const RoutineWait& w = r.handle.promise().wait;
+    // Entries are filled field by field: building them whole on the stack
+    // first and copying them costs a stall on every suspension.
+    auto queue = [&r](std::vector<Queued>& list, bool poll) {
+        Queued& q = list.emplace_back();
+        q.id = r.id;
+        q.serial = r.serial;
+        q.poll = poll;
+    };
+    auto queueFramed = [&r, &w](std::vector<Framed>& list, bool poll) {
+        Framed& f = list.emplace_back();
+        f.frame = w.frame;
+        f.wait.id = r.id;
+        f.wait.serial = r.serial;
+        f.wait.poll = poll;
+    };
+    auto queueTimed = [&r, &w](std::vector<Timed>& heap) {
+        Timed& t = heap.emplace_back();
+        t.until = w.until;
+        t.id = r.id;
+        t.serial = r.serial;
+        std::push_heap(heap.begin(), heap.end(), LaterDue<Timed>);
+    };
+    switch (w.kind) {
+        case RoutineWait::Kind::NextFrame: queueFramed(nextFrame_, false); break;
+        case RoutineWait::Kind::Seconds: queueTimed(seconds_); break;
+        case RoutineWait::Kind::RealSeconds: queueTimed(realSeconds_); break;
+        case RoutineWait::Kind::Until:
+        case RoutineWait::Kind::While: queueFramed(newConditions_, true); break;
+        case RoutineWait::Kind::EndOfFrame: queue(endOfFrame_, false); break;
+        case RoutineWait::Kind::FixedStep: queue(fixedStep_, false); break;
+        default: return;  // a nested routine wakes it; a bare suspension never resumes
+    }
+    r.queued = true;
+    ++queued_;
 }
 
 void RoutineScheduler::Finish(std::uint64_t id) {
-    auto it = records_.find(id);
-    if (it == records_.end()) return;
-    Record record = std::move(it->second);
-    records_.erase(it);
-    DetachFromOwners(record, id);
-    record.handle.destroy();
+    Record* r = Find(id);
+    if (!r) return;
+    const Routine::Handle handle = r->handle;
+    const Links links = LinksOf(*r);
+    Free(*r);
+    DetachFromOwners(id, links);
+    handle.destroy();
     // A routine awaiting this one goes on at once, in the same frame.
-    if (record.parent) {
-        auto parent = records_.find(record.parent);
-        if (parent != records_.end() && !parent->second.running &&
-            parent->second.handle.promise().wait.kind == RoutineWait::Kind::Child &&
-            parent->second.handle.promise().wait.child == id) {
-            parent->second.child = 0;
-            Resume(record.parent);
-        }
+    if (!links.parent) return;
+    Record* parent = Find(links.parent);
+    if (!parent || parent->running) return;
+    const RoutineWait& w = parent->handle.promise().wait;
+    if (w.kind == RoutineWait::Kind::Child && w.child == id) {
+        LinksOf(*parent).child = 0;
+        Resume(links.parent);
     }
 }
 
 void RoutineScheduler::Kill(std::uint64_t id, bool wakeParent) {
-    auto it = records_.find(id);
-    if (it == records_.end()) return;
-    if (it->second.running) {
-        it->second.pendingKill = true;
+    Record* r = Find(id);
+    if (!r) return;
+    if (r->running) {
+        r->pendingKill = true;
         return;
     }
-    if (it->second.child) Kill(it->second.child, false);
-    it = records_.find(id);
-    if (it == records_.end()) return;
-    Record record = std::move(it->second);
-    records_.erase(it);
-    DetachFromOwners(record, id);
+    if (const std::uint64_t child = LinksOf(*r).child) Kill(child, false);
+    r = Find(id);
+    if (!r) return;
+    const Routine::Handle handle = r->handle;
+    const Links links = LinksOf(*r);
+    Free(*r);
+    DetachFromOwners(id, links);
     // Destroying the frame runs its locals' destructors; it never resumes.
-    record.handle.destroy();
-    if (!wakeParent && record.parent) {
-        auto parent = records_.find(record.parent);
-        if (parent != records_.end()) parent->second.child = 0;
+    handle.destroy();
+    if (!links.parent) return;
+    Record* parent = Find(links.parent);
+    if (!parent) return;
+    if (!wakeParent) {
+        LinksOf(*parent).child = 0;
+        return;
     }
-    // A parent waiting on a stopped child resumes in the next routine phase:
-    // its Child wait sees the child gone.
+    const RoutineWait& w = parent->handle.promise().wait;
+    if (!parent->running && w.kind == RoutineWait::Kind::Child && w.child == id) Orphaned(*parent);
+}
+
+void RoutineScheduler::Orphaned(Record& parent) {
+    const Queued q{parent.id, parent.serial};
+    parent.queued = true;
+    ++queued_;
+    // A parent whose turn in this phase is still to come goes on in it, as
+    // its wait has ended by then.
+    if (inFramePhase_ && cursor_ < candidates_.size() && parent.id > candidates_[cursor_].id && parent.id < phaseEnd_) {
+        candidates_.insert(std::upper_bound(candidates_.begin() + static_cast<std::ptrdiff_t>(cursor_) + 1,
+                                            candidates_.end(), q),
+                           q);
+        return;
+    }
+    orphans_.push_back(q);
 }
 
 void RoutineScheduler::Stop(RoutineHandle handle) { Kill(handle.id, true); }
 
 void RoutineScheduler::StopAllOf(Component& owner) {
-    std::vector<std::uint64_t> ids = owner.routines_;
+    if (!owner.routines_) return;
+    std::vector<std::uint64_t> ids;
+    for (std::uint64_t id = owner.routines_; id; id = NextIn(links_[id & kSlotMask], owner)) ids.push_back(id);
     for (std::uint64_t id : ids) Kill(id, true);
 }
 
-template <class Pred> void RoutineScheduler::ResumeWhere(Pred pred) {
-    std::vector<std::uint64_t> ids;
-    ids.reserve(records_.size());
-    for (const auto& [id, record] : records_) ids.push_back(id);
-    for (std::uint64_t id : ids) {
-        auto it = records_.find(id);
-        if (it == records_.end() || it->second.running) continue;
-        bool ready = false;
-        try {
-            ready = pred(it->second.handle.promise().wait);
-        } catch (const std::exception& e) {
-            std::string line = "routine " + it->second.name + " of " + OwnerName(it->second.owner) +
-                               " failed in its wait condition: " + e.what();
-            Log::Error(line);
-            world_.ReportUncaughtError(line);
-            Kill(id, true);
-            continue;
-        }
-        if (ready) Resume(id);
+// ---- Phases ----
+
+void RoutineScheduler::MergeCandidates(const std::vector<Queued>& list) {
+    if (list.empty()) return;
+    merged_.clear();
+    std::merge(candidates_.begin(), candidates_.end(), list.begin(), list.end(), std::back_inserter(merged_));
+    candidates_.swap(merged_);
+}
+
+void RoutineScheduler::CollectFrameCandidates() {
+    const TimeState& t = world_.time();
+    // Due: time waits whose time has come, frame waits begun in an earlier
+    // frame, and parents whose awaited routine was stopped.
+    timed_.clear();
+    while (!seconds_.empty() && t.time + kTimeEpsilon >= seconds_.front().until) {
+        std::pop_heap(seconds_.begin(), seconds_.end(), LaterDue<Timed>);
+        timed_.push_back({seconds_.back().id, seconds_.back().serial});
+        seconds_.pop_back();
     }
+    while (!realSeconds_.empty() && t.unscaledTime + kTimeEpsilon >= realSeconds_.front().until) {
+        std::pop_heap(realSeconds_.begin(), realSeconds_.end(), LaterDue<Timed>);
+        timed_.push_back({realSeconds_.back().id, realSeconds_.back().serial});
+        realSeconds_.pop_back();
+    }
+    SortById(timed_);
+    frames_.clear();
+    std::size_t begun = 0;  // waits are listed as they begin, so the earlier frames' come first
+    while (begun < nextFrame_.size() && nextFrame_[begun].frame < t.frameCount) frames_.push_back(nextFrame_[begun++].wait);
+    nextFrame_.erase(nextFrame_.begin(), nextFrame_.begin() + static_cast<std::ptrdiff_t>(begun));
+    SortById(frames_);
+    SortById(orphans_);
+
+    // Polled: every condition whose wait began in an earlier frame.
+    fresh_.clear();
+    std::size_t polled = 0;
+    while (polled < newConditions_.size() && newConditions_[polled].frame < t.frameCount)
+        fresh_.push_back(newConditions_[polled++].wait);
+    newConditions_.erase(newConditions_.begin(), newConditions_.begin() + static_cast<std::ptrdiff_t>(polled));
+    SortById(fresh_);
+
+    // Each list is in start order; merged, so is the phase.
+    candidates_.swap(frames_);
+    MergeCandidates(conditions_);
+    MergeCandidates(fresh_);
+    MergeCandidates(timed_);
+    MergeCandidates(orphans_);
+    orphans_.clear();
+    conditions_.clear();
 }
 
 void RoutineScheduler::ResumeFrameWaits() {
-    const TimeState& t = world_.time();
-    ResumeWhere([&](const RoutineWait& w) {
-        switch (w.kind) {
-            case RoutineWait::Kind::NextFrame: return w.frame < t.frameCount;
-            case RoutineWait::Kind::Seconds: return t.time + kTimeEpsilon >= w.until;
-            case RoutineWait::Kind::RealSeconds: return t.unscaledTime + kTimeEpsilon >= w.until;
-            case RoutineWait::Kind::Until: return w.frame < t.frameCount && w.predicate();
-            case RoutineWait::Kind::While: return w.frame < t.frameCount && !w.predicate();
-            case RoutineWait::Kind::Child: return records_.count(w.child) == 0;
-            default: return false;
+    DropStale();
+    CollectFrameCandidates();
+    inFramePhase_ = true;
+    phaseEnd_ = nextStart_ << kSlotBits;
+    for (cursor_ = 0; cursor_ < candidates_.size(); ++cursor_) {
+        const Queued c = candidates_[cursor_];
+        Record* r = Current(c);
+        if (!r) continue;
+        if (!c.poll) {
+            Resume(c.id);
+            continue;
         }
-    });
+        // A stop from inside the condition (it may deactivate its own owner)
+        // waits until the condition has returned.
+        r->running = true;
+        bool ready = false;
+        bool failed = false;
+        try {
+            const RoutineWait& w = r->handle.promise().wait;
+            ready = w.predicate() == (w.kind == RoutineWait::Kind::Until);
+        } catch (const std::exception& e) {
+            const Links& links = LinksOf(*Find(c.id));
+            std::string line = "routine " + Name(links) + " of " + OwnerName(links.owner) +
+                               " failed in its wait condition: " + e.what();
+            Log::Error(line);
+            world_.ReportUncaughtError(line);
+            failed = true;
+        }
+        r = Find(c.id);
+        r->running = false;
+        if (failed || r->pendingKill) {
+            Kill(c.id, true);
+            continue;
+        }
+        if (ready) Resume(c.id);
+        else conditions_.push_back(c);
+    }
+    inFramePhase_ = false;
+    candidates_.clear();
+}
+
+void RoutineScheduler::ResumeAll(std::vector<Queued>& due) {
+    // What begins waiting while these resume goes into the emptied list.
+    resuming_.swap(due);
+    SortById(resuming_);
+    for (const Queued& q : resuming_)
+        if (Current(q)) Resume(q.id);
+    resuming_.clear();
 }
 
 void RoutineScheduler::ResumeFixedStepWaits() {
-    ++fixedStepsRun_;
-    ResumeWhere([&](const RoutineWait& w) {
-        return w.kind == RoutineWait::Kind::FixedStep && w.fixedStep < fixedStepsRun_;
-    });
+    if (!fixedStep_.empty()) ResumeAll(fixedStep_);
 }
 
 void RoutineScheduler::ResumeEndOfFrameWaits() {
-    const long frame = world_.time().frameCount;
-    ResumeWhere([&](const RoutineWait& w) { return w.kind == RoutineWait::Kind::EndOfFrame && w.frame <= frame; });
+    if (!endOfFrame_.empty()) ResumeAll(endOfFrame_);
+}
+
+void RoutineScheduler::DropStale() {
+    const std::size_t entries = seconds_.size() + realSeconds_.size() + nextFrame_.size() + newConditions_.size() +
+                                conditions_.size() + endOfFrame_.size() + fixedStep_.size() + orphans_.size();
+    if (entries <= 2 * queued_ + 256) return;
+    auto stale = [this](const Queued& q) {
+        const Record* r = Find(q.id);
+        return !r || !r->queued || r->serial != q.serial;
+    };
+    auto staleTimed = [&](const Timed& t) { return stale(Queued{t.id, t.serial}); };
+    auto staleFramed = [&](const Framed& f) { return stale(f.wait); };
+    std::erase_if(seconds_, staleTimed);
+    std::make_heap(seconds_.begin(), seconds_.end(), LaterDue<Timed>);
+    std::erase_if(realSeconds_, staleTimed);
+    std::make_heap(realSeconds_.begin(), realSeconds_.end(), LaterDue<Timed>);
+    std::erase_if(nextFrame_, staleFramed);
+    std::erase_if(newConditions_, staleFramed);
+    std::erase_if(conditions_, stale);
+    std::erase_if(endOfFrame_, stale);
+    std::erase_if(fixedStep_, stale);
+    std::erase_if(orphans_, stale);
 }
 
 // ---- Delayed calls ----
 
+namespace {
+// Orders the heap of delayed calls: the earliest due first, ties in call order.
+template <class C> bool CallsAfter(const C& a, const C& b) {
+    return a.dueTime != b.dueTime ? a.dueTime > b.dueTime : a.order > b.order;
+}
+}  // namespace
+
 void RoutineScheduler::CallLater(Component& owner, std::string method, float delay) {
     calls_.push_back({owner.objectId(), std::move(method), world_.time().time + std::max(0.0f, delay),
                       nextCallOrder_++});
+    std::push_heap(calls_.begin(), calls_.end(), CallsAfter<DelayedCall>);
 }
 
 void RoutineScheduler::CancelCallLater(Component& owner, const std::string* method) {
-    std::erase_if(calls_, [&](const DelayedCall& c) {
+    const std::size_t removed = std::erase_if(calls_, [&](const DelayedCall& c) {
         return c.owner == owner.objectId() && (!method || c.method == *method);
     });
+    if (removed) std::make_heap(calls_.begin(), calls_.end(), CallsAfter<DelayedCall>);
 }
 
 bool RoutineScheduler::IsCallLaterPending(const Component& owner, std::string_view method) const {
@@ -249,14 +480,15 @@ bool RoutineScheduler::IsCallLaterPending(const Component& owner, std::string_vi
 
 void RoutineScheduler::RunDueCalls() {
     const double now = world_.time().time + kTimeEpsilon;
+    if (calls_.empty() || calls_.front().dueTime > now) return;
+    // Calls made by these calls wait for a later frame, even when due at once.
     std::vector<DelayedCall> due;
-    for (const DelayedCall& c : calls_)
-        if (c.dueTime <= now) due.push_back(c);
-    if (due.empty()) return;
-    std::erase_if(calls_, [&](const DelayedCall& c) { return c.dueTime <= now; });
-    std::sort(due.begin(), due.end(), [](const DelayedCall& a, const DelayedCall& b) {
-        return a.dueTime != b.dueTime ? a.dueTime < b.dueTime : a.order < b.order;
-    });
+    due.swap(dueCalls_);
+    while (!calls_.empty() && calls_.front().dueTime <= now) {
+        std::pop_heap(calls_.begin(), calls_.end(), CallsAfter<DelayedCall>);
+        due.push_back(std::move(calls_.back()));
+        calls_.pop_back();
+    }
     for (const DelayedCall& c : due) {
         Object* owner = world_.objects().Resolve(c.owner);
         if (!owner) continue;  // the component is gone: its calls end with it
@@ -269,6 +501,8 @@ void RoutineScheduler::RunDueCalls() {
             world_.ReportUncaughtError(line);
         }
     }
+    due.clear();
+    dueCalls_.swap(due);
 }
 
 }  // namespace engine

@@ -489,3 +489,54 @@ TEST(FramePhases, ChangesMadeInEachPhaseTakeEffectAsTheFrameOrderSays) {
 }
 
 }  // namespace
+
+namespace {
+
+std::vector<std::string>* g_calls = nullptr;
+
+class CountsFrames : public Component {
+public:
+    void OnFrame() override { g_calls->push_back(gameObject().name + ".frame"); }
+};
+// Takes its per-frame hooks from a base between it and Component.
+class InheritsFrames : public CountsFrames {};
+// Overrides the hooks where no one else can name them.
+class HidesItsHooks : public Component {
+    void OnFixedStep() override { g_calls->push_back(gameObject().name + ".fixed"); }
+    void OnFrame() override { g_calls->push_back(gameObject().name + ".frame"); }
+    void OnAfterFrame() override { g_calls->push_back(gameObject().name + ".after"); }
+};
+class Throws : public Component {
+public:
+    void OnFrame() override {
+        g_calls->push_back(gameObject().name + ".frame");
+        throw std::runtime_error("broken");
+    }
+};
+
+// Each pass calls only the components whose type has its hook, wherever the
+// type declares it; a hook that throws is reported and the pass goes on.
+TEST(FramePhases, EachPassCallsEveryComponentWithItsHookAndGoesOnPastOneThatThrows) {
+    TestWorld::Options options;
+    options.withGame = false;
+    options.failOnUncaughtError = false;
+    options.frameTime = 0.025;
+    TestWorld world(options);
+    std::vector<std::string> calls;
+    g_calls = &calls;
+    GameObject::Create("counts")->AddComponent<CountsFrames>();
+    GameObject::Create("throws")->AddComponent<Throws>();
+    GameObject::Create("inherits")->AddComponent<InheritsFrames>();
+    GameObject::Create("hides")->AddComponent<HidesItsHooks>();
+    world.Step(2);
+    const std::vector<std::string> frame = {"hides.fixed", "counts.frame", "throws.frame", "inherits.frame",
+                                            "hides.frame", "hides.after"};
+    std::vector<std::string> twice = frame;
+    twice.insert(twice.end(), frame.begin(), frame.end());
+    EXPECT_EQ(calls, twice);
+    ASSERT_EQ(world.uncaughtErrors().size(), 2u);
+    EXPECT_NE(world.uncaughtErrors()[0].find("OnFrame of throws/"), std::string::npos) << world.uncaughtErrors()[0];
+    g_calls = nullptr;
+}
+
+}  // namespace

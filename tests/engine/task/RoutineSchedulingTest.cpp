@@ -220,3 +220,30 @@ TEST_F(RoutineScheduling, DelayedCallsRunByDueTimeThenCallOrderAndACallMadeThenW
 }
 
 }  // namespace
+
+namespace {
+
+class SelfStopper : public Component {
+public:
+    Routine WaitThenDeactivate(std::string* seen) {
+        std::function<bool()> condition = [this, seen, text = std::string("read after the stop")] {
+            gameObject().SetActive(false);  // stops this very routine while its condition runs
+            *seen = text;                   // the condition's own state is still there
+            return true;
+        };
+        co_await WaitUntil(condition);
+        *seen = "resumed";
+    }
+};
+
+TEST(RoutineConditions, AConditionThatStopsItsOwnRoutineRunsToItsEndFirst) {
+    TestWorld world;
+    std::string seen;
+    SelfStopper* s = GameObject::Create("s")->AddComponent<SelfStopper>();
+    s->StartRoutine(s->WaitThenDeactivate(&seen));
+    world.Step(2);
+    EXPECT_EQ(seen, "read after the stop");
+    EXPECT_EQ(world->routines().runningCount(), 0u);
+}
+
+}  // namespace
