@@ -51,6 +51,12 @@ int Scan(std::string_view s, char32_t& cp) {
 }  // namespace
 
 std::string Utf8::Sanitize(std::string_view bytes) {
+    std::string out;
+    SanitizeInto(bytes, out);
+    return out;
+}
+
+void Utf8::SanitizeInto(std::string_view bytes, std::string& out) {
     // Fast path: names and ids are mostly ASCII, and most text is valid; such
     // a string is copied once.
     std::size_t i = 0;
@@ -68,8 +74,11 @@ std::string Utf8::Sanitize(std::string_view bytes) {
         if (n < 0) break;
         i += static_cast<std::size_t>(n);
     }
-    if (i == bytes.size()) return std::string(bytes);
-    std::string out(bytes.substr(0, i));
+    if (i == bytes.size()) {
+        out.assign(bytes);
+        return;
+    }
+    out.assign(bytes.substr(0, i));
     while (i < bytes.size()) {
         const int n = Scan(bytes.substr(i), cp);
         if (n > 0) {
@@ -80,7 +89,6 @@ std::string Utf8::Sanitize(std::string_view bytes) {
             i += static_cast<std::size_t>(-n);
         }
     }
-    return out;
 }
 
 void Utf8::Append(std::string& out, char32_t cp) {

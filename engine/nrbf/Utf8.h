@@ -14,6 +14,8 @@ public:
     // `bytes` as valid UTF-8: each maximal invalid subsequence becomes U+FFFD.
     // Returns the input unchanged (one copy) when it is already valid.
     static std::string Sanitize(std::string_view bytes);
+    // The same into `out`, reusing its storage.
+    static void SanitizeInto(std::string_view bytes, std::string& out);
     // Appends the UTF-8 form of a code point (U+FFFD for surrogates and values
     // past U+10FFFF).
     static void Append(std::string& out, char32_t codePoint);

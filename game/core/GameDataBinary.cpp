@@ -11,6 +11,10 @@ namespace {
 // Copies the first entries of `from` into `to`, as many as both have.
 template <class T>
 void CopyShorter(const std::vector<T>& from, std::vector<T>& to) {
+    if (from.size() == to.size()) {
+        to = from;  // whole words at a time, for the flag arrays
+        return;
+    }
     const std::size_t n = std::min(from.size(), to.size());
     std::copy_n(from.begin(), n, to.begin());
 }

@@ -1,12 +1,14 @@
 #include "game/core/SaveRecordCodec.h"
 
+#include <new>
 #include <string>
 
 #include "engine/nrbf/ClassInstance.h"
 #include "engine/nrbf/GenericDictionary.h"
 #include "engine/nrbf/GenericList.h"
 #include "engine/nrbf/Reader.h"
-#include "engine/nrbf/Writer.h"
+#include "game/core/SaveRecordReader.h"
+#include "game/core/SaveRecordWriter.h"
 
 namespace game {
 
@@ -257,10 +259,26 @@ Result<GameDataBinary> SaveRecordCodec::FromValue(const Value& graph) {
 }
 
 Result<std::vector<std::byte>> SaveRecordCodec::Encode(const GameDataBinary& record) {
-    return engine::nrbf::Write(ToValue(record));
+    std::vector<std::byte> bytes;
+    try {
+        SaveRecordWriter::Write(record, bytes);
+    } catch (const std::bad_alloc&) {
+        return Result<std::vector<std::byte>>::Fail("out of memory");
+    }
+    return Result<std::vector<std::byte>>::Ok(std::move(bytes));
 }
 
 Result<GameDataBinary> SaveRecordCodec::Decode(std::span<const std::byte> bytes) {
+    try {
+        GameDataBinary record;
+        if (SaveRecordReader::Read(bytes, ReadLimits(), record)) return Result<GameDataBinary>::Ok(std::move(record));
+    } catch (const std::bad_alloc&) {
+        // The general reader reports it.
+    }
+    return DecodeGeneric(bytes);
+}
+
+Result<GameDataBinary> SaveRecordCodec::DecodeGeneric(std::span<const std::byte> bytes) {
     Result<Value> graph = engine::nrbf::Read(bytes, ReadLimits());
     if (!graph) return Result<GameDataBinary>::Fail(graph.error());
     return FromValue(graph.value());

@@ -36,9 +36,14 @@ public:
     // The record a value graph holds.
     static engine::nrbf::Result<GameDataBinary> FromValue(const engine::nrbf::Value& graph);
 
-    // The whole save file of a record, and back.
+    // The whole save file of a record, and back. Both go straight between the
+    // record and the bytes; a file in another layout than the writer's (another
+    // library, nested records of their own, a damaged file) is read through
+    // the value graph, as DecodeGeneric does.
     static engine::nrbf::Result<std::vector<std::byte>> Encode(const GameDataBinary& record);
     static engine::nrbf::Result<GameDataBinary> Decode(std::span<const std::byte> bytes);
+    // Reads any file through the general record-stream reader and FromValue.
+    static engine::nrbf::Result<GameDataBinary> DecodeGeneric(std::span<const std::byte> bytes);
 };
 
 }  // namespace game
