@@ -57,10 +57,10 @@ private:
 std::vector<std::pair<std::string_view, bool>> UniqueEntries(const std::vector<std::pair<std::string, bool>>& pairs) {
     std::vector<std::pair<std::string_view, bool>> unique;
     unique.reserve(pairs.size());
-    for (const auto& [name, shown] : pairs) {
-        auto it = std::find_if(unique.begin(), unique.end(), [&](const auto& e) { return e.first == name; });
-        if (it != unique.end()) it->second = shown;
-        else unique.emplace_back(name, shown);
+    for (const auto& entry : pairs) {
+        auto it = std::find_if(unique.begin(), unique.end(), [&](const auto& e) { return e.first == entry.first; });
+        if (it != unique.end()) it->second = entry.second;
+        else unique.emplace_back(entry.first, entry.second);
     }
     return unique;
 }

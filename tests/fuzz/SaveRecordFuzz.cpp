@@ -1,7 +1,8 @@
 // Fuzz target for the game's own save decoder, above the record-stream
 // reader: any input must decode to an error or to a save record whose dump
 // survives writing it out and reading it back (decode, dump, encode, decode
-// again: the same dump). Crashes, leaks and out-of-bounds reads are caught
+// again: the same dump), and the decoder's direct path must give what the
+// general reader gives (the same record, or the same error). Crashes, leaks and out-of-bounds reads are caught
 // by the sanitizers it is built with.
 #include <cstddef>
 #include <cstdint>
@@ -23,8 +24,15 @@ void Check(bool condition) {
 
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
     using game::SaveRecordCodec;
-    auto record = SaveRecordCodec::Decode(std::span(reinterpret_cast<const std::byte*>(data), size));
-    if (!record.ok()) return 0;
+    const std::span input(reinterpret_cast<const std::byte*>(data), size);
+    auto record = SaveRecordCodec::Decode(input);
+    const auto general = SaveRecordCodec::DecodeGeneric(input);
+    Check(record.ok() == general.ok());
+    if (!record.ok()) {
+        Check(record.error() == general.error());
+        return 0;
+    }
+    Check(SaveRecordCodec::Encode(record.value()).value() == SaveRecordCodec::Encode(general.value()).value());
     const std::string dump = game::SaveRecordDump::Dump(record.value());
     auto bytes = SaveRecordCodec::Encode(record.value());
     Check(bytes.ok());
