@@ -97,7 +97,7 @@ GameObject* Finish(GameObject* copy, const Vector3* position, const Quaternion* 
     copy->name += "(Clone)";
     if (position) copy->transform().SetPosition(*position);
     if (rotation) copy->transform().SetRotation(*rotation);
-    World::Current()->MarkOrderDirty();
+    World::Current()->OrderChangedWithin(*copy);
     if (copy->activeSelf() && Lifecycle::ParentActive(*copy)) Lifecycle::Activate(*copy);
     return copy;
 }
@@ -129,7 +129,7 @@ GameObject* BuildFromPrefab(const Prefab& prefab, const Vector3* position, const
     root->name += "(Clone)";
     if (position) root->transform().SetPosition(*position);
     if (rotation) root->transform().SetRotation(*rotation);
-    world.MarkOrderDirty();
+    world.OrderChangedWithin(*root);
     builder.Activate();
     return root;
 }

@@ -368,6 +368,8 @@ void SceneBuilder::ApplyOverride(const PendingOverride& o) {
 }
 
 void SceneBuilder::Activate() {
+    // The trees were linked directly: the frame order learns of them now.
+    for (GameObject* root : roots_) world_.OrderChangedWithin(*root);
     Lifecycle::ActivateAll(roots_);
     roots_.clear();
 }

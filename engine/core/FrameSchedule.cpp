@@ -15,23 +15,47 @@ namespace {
 constexpr int kMaxStartPasses = 8;
 }  // namespace
 
+void FrameSchedule::Add(Component& c) {
+    c.scheduleIndex_ = nextIndex_++;
+    c.scheduleBuild_ = build_;
+    const std::uint8_t hooks = c.type() ? c.type()->frameHooks : kAllFrameHooks;
+    if (hooks & kFixedStepHook) fixedStep_.push_back(&c);
+    if (hooks & kFrameHook) frame_.push_back(&c);
+    if (hooks & kAfterFrameHook) afterFrame_.push_back(&c);
+}
+
 void FrameSchedule::Refresh(World& world) {
-    if (!dirty_) return;
-    dirty_ = false;
-    ++build_;
-    fixedStep_.clear();
-    frame_.clear();
-    afterFrame_.clear();
-    const std::vector<Component*>& order = world.FrameOrder();
-    for (std::size_t i = 0; i < order.size(); ++i) {
-        Component* c = order[i];
-        c->scheduleIndex_ = static_cast<std::uint32_t>(i);
-        c->scheduleBuild_ = build_;
-        const std::uint8_t hooks = c->type() ? c->type()->frameHooks : kAllFrameHooks;
-        if (hooks & kFixedStepHook) fixedStep_.push_back(c);
-        if (hooks & kFrameHook) frame_.push_back(c);
-        if (hooks & kAfterFrameHook) afterFrame_.push_back(c);
+    const std::vector<Component*>& order = world.FrameOrder();  // may mark the lists dirty
+    if (dirty_) {
+        dirty_ = false;
+        ++build_;
+        nextIndex_ = 0;
+        listed_ = 0;
+        fixedStep_.clear();
+        frame_.clear();
+        afterFrame_.clear();
     }
+    for (; listed_ < order.size(); ++listed_) Add(*order[listed_]);
+}
+
+void FrameSchedule::Removed(const SceneOrder::Cut& cut) {
+    if (dirty_ || cut.components.empty() || cut.position >= listed_) return;  // not in the lists yet
+    if (cut.position + cut.components.size() > listed_) {
+        dirty_ = true;
+        return;
+    }
+    // The cut is one stretch of the order, so one stretch of each list,
+    // found by the indices, which grow along both.
+    const std::uint32_t first = cut.components.front()->scheduleIndex_;
+    const std::uint32_t last = cut.components.back()->scheduleIndex_;
+    for (std::vector<Component*>* list : {&fixedStep_, &frame_, &afterFrame_}) {
+        auto from = std::lower_bound(list->begin(), list->end(), first,
+                                     [](const Component* c, std::uint32_t i) { return c->scheduleIndex_ < i; });
+        auto to = std::upper_bound(from, list->end(), last,
+                                   [](std::uint32_t i, const Component* c) { return i < c->scheduleIndex_; });
+        list->erase(from, to);
+    }
+    listed_ -= cut.components.size();
 }
 
 void FrameSchedule::NoteEnabled(Component& c) {

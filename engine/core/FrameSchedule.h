@@ -5,6 +5,7 @@
 #include <vector>
 
 #include "engine/core/Object.h"
+#include "engine/core/SceneOrder.h"
 
 namespace engine {
 
@@ -22,9 +23,13 @@ class World;
 // one created during the pass waits for the next).
 class FrameSchedule {
 public:
-    // The world's frame order changed; the lists follow at the next pass.
+    // The world's frame order was rebuilt; so are the lists at the next pass.
     void MarkDirty() { dirty_ = true; }
+    // Brings the lists up to the world's frame order: what it gained at its
+    // end is added at theirs.
     void Refresh(World& world);
+    // Components cut out of the frame order (never while a pass runs).
+    void Removed(const SceneOrder::Cut& cut);
 
     const std::vector<Component*>& fixedStep() const { return fixedStep_; }
     const std::vector<Component*>& frame() const { return frame_; }
@@ -40,13 +45,17 @@ public:
 
 private:
     struct Waiting {
-        std::uint32_t index;  // position in the frame order of this build
+        std::uint32_t index;  // place in the frame order, as of this build
         Component* component;
         bool operator<(const Waiting& o) const { return index < o.index; }
     };
 
+    void Add(Component& c);
+
     bool dirty_ = true;
     std::uint32_t build_ = 0;  // counts the rebuilds, so a component knows whether its index is current
+    std::uint32_t nextIndex_ = 0;  // indices grow along the frame order, gaps left by what was cut out
+    std::size_t listed_ = 0;       // how much of the frame order the lists cover
     std::vector<Component*> fixedStep_;
     std::vector<Component*> frame_;
     std::vector<Component*> afterFrame_;

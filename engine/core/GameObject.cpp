@@ -40,7 +40,7 @@ Component* GameObject::AttachComponent(std::unique_ptr<Component> component) {
     component->objectActive_ = activeInHierarchy_;
     Component* raw = static_cast<Component*>(world.objects().Add(std::move(component)));
     components_.push_back(raw);
-    world.MarkOrderDirty();
+    world.OrderChangedWithin(*this);
     Lifecycle::Attached(*raw);
     return raw;
 }

@@ -4,6 +4,7 @@
 #include <string>
 
 #include "engine/core/Component.h"
+#include "engine/core/EraseFromEnd.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Log.h"
 #include "engine/core/Transform.h"
@@ -166,16 +167,14 @@ void Lifecycle::DestroyNow(World& world, GameObject& object) {
     for (GameObject* o : objects) o->destroying_ = true;
     DisablePass(world, objects);
     DestroyPass(objects);
-    // Unlink from the parent or the scene, then free.
+    // Out of the frame order and unlinked from the parent or the scene, then freed.
+    world.LeaveOrder(objects);
     if (Transform* parent = object.transform().parent()) {
-        auto& siblings = parent->children_;
-        siblings.erase(std::remove(siblings.begin(), siblings.end(), &object.transform()), siblings.end());
+        EraseFromEnd(parent->children_, &object.transform());
         object.transform().parent_ = nullptr;
     } else if (object.scene_) {
-        auto& roots = object.scene_->roots_;
-        roots.erase(std::remove(roots.begin(), roots.end(), &object), roots.end());
+        EraseFromEnd(object.scene_->roots_, &object);
     }
-    world.MarkOrderDirty();
     FreeObjects(world, objects);
 }
 
@@ -189,9 +188,8 @@ void Lifecycle::DestroyNow(World& world, Component& c) {
     world.routines().StopAllOf(c);
     c.destroying_ = true;
     if (c.created_) Guarded(c, "OnDestroy", [&] { c.OnDestroy(); });
-    auto& list = c.gameObject().components_;
-    list.erase(std::remove(list.begin(), list.end(), &c), list.end());
-    world.MarkOrderDirty();
+    world.LeaveOrder(c);
+    EraseFromEnd(c.gameObject().components_, &c);
     world.objects().Remove(c.objectId());
 }
 
@@ -209,14 +207,9 @@ void Lifecycle::DestroyScene(World& world, Scene& scene) {
 void Lifecycle::FreeUnactivated(World& world, GameObject& object) {
     std::vector<GameObject*> objects;
     CollectDepthFirst(object, objects);
-    if (Transform* parent = object.transform().parent()) {
-        auto& siblings = parent->children_;
-        siblings.erase(std::remove(siblings.begin(), siblings.end(), &object.transform()), siblings.end());
-    } else if (object.scene_) {
-        auto& roots = object.scene_->roots_;
-        roots.erase(std::remove(roots.begin(), roots.end(), &object), roots.end());
-    }
-    world.MarkOrderDirty();
+    world.LeaveOrder(objects);
+    if (Transform* parent = object.transform().parent()) EraseFromEnd(parent->children_, &object.transform());
+    else if (object.scene_) EraseFromEnd(object.scene_->roots_, &object);
     FreeObjects(world, objects);
 }
 

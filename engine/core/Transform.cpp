@@ -2,6 +2,7 @@
 
 #include <algorithm>
 
+#include "engine/core/EraseFromEnd.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Lifecycle.h"
 #include "engine/core/Scene.h"
@@ -114,13 +115,8 @@ void Transform::SetAsLastSibling() { SetSiblingIndex(1 << 30); }
 
 void Transform::DetachFromParentList() {
     GameObject& object = gameObject();
-    if (parent_) {
-        auto& list = parent_->children_;
-        list.erase(std::remove(list.begin(), list.end(), this), list.end());
-    } else if (object.scene_) {
-        auto& roots = object.scene_->roots_;
-        roots.erase(std::remove(roots.begin(), roots.end(), &object), roots.end());
-    }
+    if (parent_) EraseFromEnd(parent_->children_, this);
+    else if (object.scene_) EraseFromEnd(object.scene_->roots_, &object);
 }
 
 void Transform::SetParent(Transform* newParent, bool keepWorldPosition) {
@@ -133,15 +129,18 @@ void Transform::SetParent(Transform* newParent, bool keepWorldPosition) {
     Scene* scene = object.scene();
     bool wasActive = object.activeInHierarchy();
 
+    World& world = *World::Current();
+    world.OrderChangedWithin(object);
     DetachFromParentList();
     parent_ = newParent;
     if (newParent) {
         newParent->children_.push_back(this);
         object.scene_ = nullptr;
     } else {
-        object.scene_ = scene ? scene : &World::Current()->activeScene();
+        object.scene_ = scene ? scene : &world.activeScene();
         object.scene_->roots_.push_back(&object);
     }
+    world.OrderChangedWithin(object);
     if (keepWorldPosition) {
         SetPosition(worldPos);
         SetRotation(worldRot);
@@ -150,7 +149,6 @@ void Transform::SetParent(Transform* newParent, bool keepWorldPosition) {
         localScale_ = {safeDiv(worldScale.x, parentScale.x), safeDiv(worldScale.y, parentScale.y),
                        safeDiv(worldScale.z, parentScale.z)};
     }
-    World::Current()->MarkOrderDirty();
     OnParentChanged();
 
     // Moving under an inactive parent deactivates; under an active one activates.

@@ -95,8 +95,9 @@ GameObject* World::CreateUnactivated(std::string name, Scene* scene, const TypeI
     if (scene) {
         raw->scene_ = scene;
         scene->roots_.push_back(raw);
+        // A new root of the last scene goes at the end of the frame order.
+        if (scene != scenes_.back().get()) MarkOrderDirty();
     }
-    MarkOrderDirty();
     return raw;
 }
 
@@ -171,24 +172,16 @@ void World::UnloadScenes() {
 }
 
 const std::vector<Component*>& World::FrameOrder() {
-    if (!orderDirty_) return frameOrder_;
-    frameOrder_.clear();
-    objectOrder_.clear();
-    std::vector<GameObject*> stack;
-    for (const auto& scene : scenes_) {
-        for (auto it = scene->roots_.rbegin(); it != scene->roots_.rend(); ++it) stack.push_back(*it);
-        while (!stack.empty()) {
-            GameObject* o = stack.back();
-            stack.pop_back();
-            objectOrder_.push_back(o);
-            for (Component* c : o->components_)
-                if (c != o->transform_) frameOrder_.push_back(c);
-            const auto& children = o->transform_->children();
-            for (auto it = children.rbegin(); it != children.rend(); ++it) stack.push_back(&(*it)->gameObject());
-        }
-    }
-    orderDirty_ = false;
-    return frameOrder_;
+    if (order_.Update(scenes_)) schedule_.MarkDirty();
+    return order_.components();
+}
+
+void World::LeaveOrder(const std::vector<GameObject*>& tree) {
+    schedule_.Removed(order_.RemoveTree(tree, scenes_.back().get()));
+}
+
+void World::LeaveOrder(Component& component) {
+    schedule_.Removed(order_.RemoveComponent(component, scenes_.back().get()));
 }
 
 // ---- Frame ----

@@ -14,6 +14,7 @@
 #include "engine/core/ObjectTable.h"
 #include "engine/core/Random.h"
 #include "engine/core/Scene.h"
+#include "engine/core/SceneOrder.h"
 #include "engine/core/Time.h"
 #include "engine/core/WorldModule.h"
 
@@ -126,15 +127,21 @@ public:
         for (auto& m : modules_) m->OnSceneLoaded(*this, scene);
     }
 
-    // Components of active objects in frame order (scenes in load order, the
-    // kept one first; objects depth-first; components in order), transforms excluded.
+    // Components in frame order (scenes in load order, the kept one first;
+    // objects depth-first; components in order), transforms excluded; on
+    // inactive objects too.
     const std::vector<Component*>& FrameOrder();
     // Objects in the same order (call FrameOrder first to bring it up to date).
-    const std::vector<GameObject*>& ObjectOrder() const { return objectOrder_; }
-    void MarkOrderDirty() {
-        orderDirty_ = true;
-        schedule_.MarkDirty();
-    }
+    const std::vector<GameObject*>& ObjectOrder() const { return order_.objects(); }
+    // The frame order must be rebuilt from the scene trees.
+    void MarkOrderDirty() { order_.MarkDirty(); }
+    // Something changed inside the tree of `object` (a component added, a
+    // child made or moved, a tree just built).
+    void OrderChangedWithin(const GameObject& object) { order_.ChangedWithin(object, scenes_.back().get()); }
+    // A tree (the object and its descendants depth-first) or a component is
+    // about to be destroyed: it leaves the frame order.
+    void LeaveOrder(const std::vector<GameObject*>& tree);
+    void LeaveOrder(Component& component);
     // A component that has not started was enabled: it starts in the next start phase.
     void NoteStartPending(Component& component) { schedule_.NoteEnabled(component); }
 
@@ -170,9 +177,7 @@ private:
     int sceneSerial_ = 0;
 
     std::vector<std::unique_ptr<Scene>> scenes_;
-    std::vector<Component*> frameOrder_;
-    std::vector<GameObject*> objectOrder_;
-    bool orderDirty_ = true;
+    SceneOrder order_;
     FrameSchedule schedule_;
 
     struct PendingDestroy {
