@@ -21,7 +21,12 @@ std::string OwnerName(const Component* owner) {
 }
 
 // Orders a heap of time waits: the earliest due first, ties in start order.
-template <class T> bool LaterDue(const T& a, const T& b) { return a.until != b.until ? a.until > b.until : a.id > b.id; }
+// (An object, not a function, so that the heap's sifting inlines it.)
+struct LaterDue {
+    template <class T> bool operator()(const T& a, const T& b) const {
+        return a.until != b.until ? a.until > b.until : a.id > b.id;
+    }
+};
 
 template <class T> void SortById(std::vector<T>& v) {
     if (!std::is_sorted(v.begin(), v.end())) std::sort(v.begin(), v.end());
@@ -233,7 +238,7 @@ void RoutineScheduler::Enqueue(Record& r) {
         t.until = w.until;
         t.id = r.id;
         t.serial = r.serial;
-        std::push_heap(heap.begin(), heap.end(), LaterDue<Timed>);
+        std::push_heap(heap.begin(), heap.end(), LaterDue{});
     };
     switch (w.kind) {
         case RoutineWait::Kind::NextFrame: queueFramed(nextFrame_, false); break;
@@ -334,12 +339,12 @@ void RoutineScheduler::CollectFrameCandidates() {
     // frame, and parents whose awaited routine was stopped.
     timed_.clear();
     while (!seconds_.empty() && t.time + kTimeEpsilon >= seconds_.front().until) {
-        std::pop_heap(seconds_.begin(), seconds_.end(), LaterDue<Timed>);
+        std::pop_heap(seconds_.begin(), seconds_.end(), LaterDue{});
         timed_.push_back({seconds_.back().id, seconds_.back().serial});
         seconds_.pop_back();
     }
     while (!realSeconds_.empty() && t.unscaledTime + kTimeEpsilon >= realSeconds_.front().until) {
-        std::pop_heap(realSeconds_.begin(), realSeconds_.end(), LaterDue<Timed>);
+        std::pop_heap(realSeconds_.begin(), realSeconds_.end(), LaterDue{});
         timed_.push_back({realSeconds_.back().id, realSeconds_.back().serial});
         realSeconds_.pop_back();
     }
@@ -439,9 +444,9 @@ void RoutineScheduler::DropStale() {
     auto staleTimed = [&](const Timed& t) { return stale(Queued{t.id, t.serial}); };
     auto staleFramed = [&](const Framed& f) { return stale(f.wait); };
     std::erase_if(seconds_, staleTimed);
-    std::make_heap(seconds_.begin(), seconds_.end(), LaterDue<Timed>);
+    std::make_heap(seconds_.begin(), seconds_.end(), LaterDue{});
     std::erase_if(realSeconds_, staleTimed);
-    std::make_heap(realSeconds_.begin(), realSeconds_.end(), LaterDue<Timed>);
+    std::make_heap(realSeconds_.begin(), realSeconds_.end(), LaterDue{});
     std::erase_if(nextFrame_, staleFramed);
     std::erase_if(newConditions_, staleFramed);
     std::erase_if(conditions_, stale);
@@ -454,22 +459,24 @@ void RoutineScheduler::DropStale() {
 
 namespace {
 // Orders the heap of delayed calls: the earliest due first, ties in call order.
-template <class C> bool CallsAfter(const C& a, const C& b) {
-    return a.dueTime != b.dueTime ? a.dueTime > b.dueTime : a.order > b.order;
-}
+struct CallsAfter {
+    template <class C> bool operator()(const C& a, const C& b) const {
+        return a.dueTime != b.dueTime ? a.dueTime > b.dueTime : a.order > b.order;
+    }
+};
 }  // namespace
 
 void RoutineScheduler::CallLater(Component& owner, std::string method, float delay) {
     calls_.push_back({owner.objectId(), std::move(method), world_.time().time + std::max(0.0f, delay),
                       nextCallOrder_++});
-    std::push_heap(calls_.begin(), calls_.end(), CallsAfter<DelayedCall>);
+    std::push_heap(calls_.begin(), calls_.end(), CallsAfter{});
 }
 
 void RoutineScheduler::CancelCallLater(Component& owner, const std::string* method) {
     const std::size_t removed = std::erase_if(calls_, [&](const DelayedCall& c) {
         return c.owner == owner.objectId() && (!method || c.method == *method);
     });
-    if (removed) std::make_heap(calls_.begin(), calls_.end(), CallsAfter<DelayedCall>);
+    if (removed) std::make_heap(calls_.begin(), calls_.end(), CallsAfter{});
 }
 
 bool RoutineScheduler::IsCallLaterPending(const Component& owner, std::string_view method) const {
@@ -485,7 +492,7 @@ void RoutineScheduler::RunDueCalls() {
     std::vector<DelayedCall> due;
     due.swap(dueCalls_);
     while (!calls_.empty() && calls_.front().dueTime <= now) {
-        std::pop_heap(calls_.begin(), calls_.end(), CallsAfter<DelayedCall>);
+        std::pop_heap(calls_.begin(), calls_.end(), CallsAfter{});
         due.push_back(std::move(calls_.back()));
         calls_.pop_back();
     }
