@@ -254,14 +254,21 @@ void RoutineScheduler::Enqueue(Record& r) {
     ++queued_;
 }
 
+RoutineScheduler::Links RoutineScheduler::Retire(Record& record) {
+    const std::uint64_t id = record.id;
+    const Routine::Handle handle = record.handle;
+    const Links links = LinksOf(record);
+    Free(record);
+    DetachFromOwners(id, links);
+    // Destroying the frame runs its locals' destructors; it never resumes.
+    handle.destroy();
+    return links;
+}
+
 void RoutineScheduler::Finish(std::uint64_t id) {
     Record* r = Find(id);
     if (!r) return;
-    const Routine::Handle handle = r->handle;
-    const Links links = LinksOf(*r);
-    Free(*r);
-    DetachFromOwners(id, links);
-    handle.destroy();
+    const Links links = Retire(*r);
     // A routine awaiting this one goes on at once, in the same frame.
     if (!links.parent) return;
     Record* parent = Find(links.parent);
@@ -283,12 +290,7 @@ void RoutineScheduler::Kill(std::uint64_t id, bool wakeParent) {
     if (const std::uint64_t child = LinksOf(*r).child) Kill(child, false);
     r = Find(id);
     if (!r) return;
-    const Routine::Handle handle = r->handle;
-    const Links links = LinksOf(*r);
-    Free(*r);
-    DetachFromOwners(id, links);
-    // Destroying the frame runs its locals' destructors; it never resumes.
-    handle.destroy();
+    const Links links = Retire(*r);
     if (!links.parent) return;
     Record* parent = Find(links.parent);
     if (!parent) return;

@@ -114,6 +114,9 @@ private:
     }
     void AppendTo(Component& component, std::uint64_t id);
     void Free(Record& record);
+    // Ends a routine that is not running: frees its record, takes it off its
+    // owners and destroys its frame; returns what linked it to others.
+    Links Retire(Record& record);
     // Resumes one routine and handles its end (completion or error) or its next wait.
     void Resume(std::uint64_t id);
     void Enqueue(Record& record);

@@ -2,10 +2,10 @@
 
 #include <algorithm>
 #include <bit>
-#include <cstring>
 #include <string>
 #include <string_view>
 
+#include "engine/nrbf/ByteWriter.h"
 #include "engine/nrbf/RecordType.h"
 #include "game/core/SaveRecordLayout.h"
 
@@ -15,40 +15,20 @@ namespace {
 using engine::nrbf::RecordType;
 using Bytes = SaveRecordLayout::Bytes;
 
-// Appends to a buffer sized ahead, so that no value is written twice.
-class Sink {
+// The record stream's values, appended to a buffer sized ahead.
+class Sink : public engine::nrbf::ByteWriter {
 public:
-    explicit Sink(std::vector<std::byte>& out) : out_(out) {}
+    explicit Sink(std::vector<std::byte>& out) : ByteWriter(out), out_(out) {}
 
     void Record(RecordType t) { U8(static_cast<std::uint8_t>(t)); }
-    void U8(std::uint8_t v) { out_.push_back(static_cast<std::byte>(v)); }
-    void I32(std::int32_t v) { U32(static_cast<std::uint32_t>(v)); }
-    void U32(std::uint32_t v) {
-        std::byte* p = Grow(4);
-        for (int i = 0; i < 4; ++i) p[i] = static_cast<std::byte>((v >> (8 * i)) & 0xFF);
-    }
-    void Block(const Bytes& b) { std::memcpy(Grow(b.size()), b.data(), b.size()); }
-    // The byte length in the 7-bit variable encoding, then the bytes.
-    void Text(std::string_view s) {
-        auto n = static_cast<std::uint32_t>(s.size());
-        while (n >= 0x80) {
-            U8(static_cast<std::uint8_t>(n | 0x80));
-            n >>= 7;
-        }
-        U8(static_cast<std::uint8_t>(n));
-        if (!s.empty()) std::memcpy(Grow(s.size()), s.data(), s.size());
-    }
+    void Block(const SaveRecordLayout::Bytes& b) { out_.insert(out_.end(), b.begin(), b.end()); }
     void Flags(const std::vector<bool>& v) {
-        std::byte* p = Grow(v.size());
-        for (std::size_t i = 0; i < v.size(); ++i) p[i] = static_cast<std::byte>(v[i] ? 1 : 0);
+        const std::size_t at = out_.size();
+        out_.resize(at + v.size());
+        for (std::size_t i = 0; i < v.size(); ++i) out_[at + i] = static_cast<std::byte>(v[i] ? 1 : 0);
     }
 
 private:
-    std::byte* Grow(std::size_t n) {
-        const std::size_t at = out_.size();
-        out_.resize(at + n);
-        return out_.data() + at;
-    }
     std::vector<std::byte>& out_;
 };
 
@@ -194,7 +174,7 @@ private:
     void String(const std::string& s) {
         out_.Record(RecordType::BinaryObjectString);
         out_.I32(Next());
-        out_.Text(s);
+        out_.LengthPrefixed(s);
     }
 
     // A nested record written in place.
@@ -267,7 +247,7 @@ private:
             }
             out_.Record(RecordType::BinaryObjectString);
             out_.I32(Next());
-            out_.Text(name);
+            out_.LengthPrefixed(name);
             out_.U8(shown);
         }
     }
