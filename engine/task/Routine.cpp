@@ -30,9 +30,9 @@ void SetWait(Routine::promise_type& promise, RoutineWait::Kind kind, double unti
     if (World* world = World::Current()) wait.frame = world->time().frameCount;
 }
 
-void SetConditionWait(Routine::promise_type& promise, std::function<bool()>&& predicate, bool until) {
+void SetConditionWait(Routine::promise_type& promise, const std::function<bool()>& predicate, bool until) {
     SetWait(promise, until ? RoutineWait::Kind::Until : RoutineWait::Kind::While, 0);
-    promise.wait.predicate = std::move(predicate);
+    promise.wait.predicate = &predicate;
 }
 
 }  // namespace detail

@@ -34,7 +34,9 @@ struct RoutineWait {
         double until = 0;     // Seconds, RealSeconds
         std::uint64_t child;  // Child
     };
-    std::function<bool()> predicate;
+    // Until, While: the condition, held by the awaiter in the routine's frame
+    // for as long as the wait lasts.
+    const std::function<bool()>* predicate = nullptr;
 };
 
 // A timed routine: a C++20 coroutine that the frame loop resumes. Made by a
@@ -114,7 +116,7 @@ namespace detail {
 bool StartNestedRoutine(Routine::Handle inner, Routine::promise_type& outer, std::coroutine_handle<> outerHandle);
 // The routine's wait begins now (its frame is the current one).
 void SetWait(Routine::promise_type& promise, RoutineWait::Kind kind, double until);
-void SetConditionWait(Routine::promise_type& promise, std::function<bool()>&& predicate, bool until);
+void SetConditionWait(Routine::promise_type& promise, const std::function<bool()>& predicate, bool until);
 }  // namespace detail
 
 template <class P> bool Routine::Awaiter::await_suspend(std::coroutine_handle<P> outer) {
@@ -144,7 +146,7 @@ struct ConditionAwaiter {
     bool await_ready() const noexcept { return false; }
     template <class P> void await_suspend(std::coroutine_handle<P> h) {
         static_assert(std::is_same_v<P, Routine::promise_type>, "waits only work inside a Routine");
-        detail::SetConditionWait(h.promise(), std::move(predicate), until);
+        detail::SetConditionWait(h.promise(), predicate, until);
     }
     void await_resume() const noexcept {}
 };
