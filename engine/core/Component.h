@@ -7,6 +7,7 @@
 #include <vector>
 
 #include "engine/core/BlockPool.h"
+#include "engine/core/FrameHooks.h"
 #include "engine/core/Object.h"
 #include "engine/core/Ref.h"
 #include "engine/task/RoutineHandle.h"
@@ -106,6 +107,7 @@ private:
     friend class SceneBuilder;
     friend class Cloner;
     friend class FrameSchedule;
+    friend class Registry;
 
     GameObject* gameObject_ = nullptr;
     bool enabled_ = true;
@@ -116,6 +118,7 @@ private:
     // Its object's activeInHierarchy, kept beside the other flags so that a
     // pass of the frame reads one place per component.
     bool objectActive_ = false;
+    std::uint8_t frameHooks_ = kAllFrameHooks;  // its type's per-frame hooks, set with its type
     std::uint32_t scheduleIndex_ = 0;  // position in the frame order as the frame's passes last saw it
     std::uint32_t scheduleBuild_ = 0;  // which build of those lists the position belongs to
     // The first of the live routines this component owns, in start order;

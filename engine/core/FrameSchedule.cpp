@@ -5,7 +5,6 @@
 #include "engine/core/Component.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/World.h"
-#include "engine/reflect/TypeInfo.h"
 
 namespace engine {
 
@@ -18,7 +17,7 @@ constexpr int kMaxStartPasses = 8;
 void FrameSchedule::Add(Component& c) {
     c.scheduleIndex_ = nextIndex_++;
     c.scheduleBuild_ = build_;
-    const std::uint8_t hooks = c.type() ? c.type()->frameHooks : kAllFrameHooks;
+    const std::uint8_t hooks = c.frameHooks_;
     if (hooks & kFixedStepHook) fixedStep_.push_back(&c);
     if (hooks & kFrameHook) frame_.push_back(&c);
     if (hooks & kAfterFrameHook) afterFrame_.push_back(&c);

@@ -6,6 +6,7 @@
 #include <typeindex>
 #include <vector>
 
+#include "engine/core/FrameHooks.h"
 #include "engine/core/Object.h"
 #include "engine/core/Ref.h"
 
@@ -108,6 +109,8 @@ struct ComponentTypeSeed {
     bool (*isInstance)(const Object*) = nullptr;
     // The type has a Describe: registering it is the type list's job, not a first use's.
     bool described = false;
+    // The per-frame hooks the type overrides.
+    std::uint8_t frameHooks = kAllFrameHooks;
 
     template <class T> static ComponentTypeSeed Of() {
         ComponentTypeSeed s;
@@ -116,6 +119,7 @@ struct ComponentTypeSeed {
         s.upcast = [](Object* o) -> void* { return static_cast<T*>(o); };
         s.isInstance = [](const Object* o) { return dynamic_cast<const T*>(o) != nullptr; };
         s.described = requires(TypeBuilder<T>& b) { T::Describe(b); };
+        s.frameHooks = FrameHooksOf<T>();
         return s;
     }
 };

@@ -71,6 +71,7 @@ const TypeInfo& Registry::EnsureComponentType(const detail::ComponentTypeSeed& s
     info.create = seed.create;
     info.upcast = seed.upcast;
     info.isInstance = seed.isInstance;
+    info.frameHooks = seed.frameHooks;
     info.base = NearestRegisteredBase(sample, info);
     RequireBase(info);
     return info;
@@ -104,7 +105,11 @@ const EnumInfo* Registry::FindEnum(std::type_index type) const {
     return it == enums_.end() ? nullptr : &it->second;
 }
 
-void Registry::SetType(Object& object, const TypeInfo& type) { object.type_ = &type; }
+void Registry::SetType(Object& object, const TypeInfo& type) {
+    object.type_ = &type;
+    // The frame's passes read the hooks off the component, not its type.
+    if (type.isComponent) static_cast<Component&>(object).frameHooks_ = type.frameHooks;
+}
 
 namespace {
 

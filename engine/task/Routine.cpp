@@ -30,29 +30,28 @@ void SetWait(Routine::promise_type& promise, RoutineWait::Kind kind, double unti
     if (World* world = World::Current()) wait.frame = world->time().frameCount;
 }
 
-void SetConditionWait(Routine::promise_type& promise, const std::function<bool()>& predicate, bool until) {
-    SetWait(promise, until ? RoutineWait::Kind::Until : RoutineWait::Kind::While, 0);
-    promise.wait.predicate = &predicate;
+void SetCondition(Routine::promise_type& promise, std::function<bool()>&& predicate) {
+    promise.wait.predicate = std::move(predicate);
 }
 
 }  // namespace detail
 
-WaitAwaiter WaitSeconds(double seconds) {
+PlainWait WaitSeconds(double seconds) {
     if (seconds <= 0) return NextFrame();
     return {RoutineWait::Kind::Seconds, (World::Current() ? World::Current()->time().time : 0) + seconds};
 }
 
-WaitAwaiter WaitRealSeconds(double seconds) {
+PlainWait WaitRealSeconds(double seconds) {
     if (seconds <= 0) return NextFrame();
     return {RoutineWait::Kind::RealSeconds, (World::Current() ? World::Current()->time().unscaledTime : 0) + seconds};
 }
 
-WaitAwaiter NextFrame() { return {RoutineWait::Kind::NextFrame}; }
-WaitAwaiter WaitEndOfFrame() { return {RoutineWait::Kind::EndOfFrame}; }
-WaitAwaiter WaitFixedStep() { return {RoutineWait::Kind::FixedStep}; }
+PlainWait NextFrame() { return {RoutineWait::Kind::NextFrame}; }
+PlainWait WaitEndOfFrame() { return {RoutineWait::Kind::EndOfFrame}; }
+PlainWait WaitFixedStep() { return {RoutineWait::Kind::FixedStep}; }
 
-ConditionAwaiter detail::MakeConditionWait(std::function<bool()> predicate, bool until) {
-    return {std::move(predicate), until};
+WaitAwaiter detail::MakeConditionWait(std::function<bool()> predicate, bool until) {
+    return WaitAwaiter(until ? RoutineWait::Kind::Until : RoutineWait::Kind::While, 0, std::move(predicate));
 }
 
 }  // namespace engine

@@ -34,9 +34,7 @@ struct RoutineWait {
         double until = 0;     // Seconds, RealSeconds
         std::uint64_t child;  // Child
     };
-    // Until, While: the condition, held by the awaiter in the routine's frame
-    // for as long as the wait lasts.
-    const std::function<bool()>* predicate = nullptr;
+    std::function<bool()> predicate;  // Until, While
 };
 
 // A timed routine: a C++20 coroutine that the frame loop resumes. Made by a
@@ -116,7 +114,7 @@ namespace detail {
 bool StartNestedRoutine(Routine::Handle inner, Routine::promise_type& outer, std::coroutine_handle<> outerHandle);
 // The routine's wait begins now (its frame is the current one).
 void SetWait(Routine::promise_type& promise, RoutineWait::Kind kind, double until);
-void SetConditionWait(Routine::promise_type& promise, const std::function<bool()>& predicate, bool until);
+void SetCondition(Routine::promise_type& promise, std::function<bool()>&& predicate);
 }  // namespace detail
 
 template <class P> bool Routine::Awaiter::await_suspend(std::coroutine_handle<P> outer) {
@@ -126,9 +124,11 @@ template <class P> bool Routine::Awaiter::await_suspend(std::coroutine_handle<P>
 
 // ---- Waits ----
 
-// A wait awaitable: sets the routine's wait and suspends. Awaiters live in
-// the routine's frame, one per co_await, so they hold no more than they need.
-struct WaitAwaiter {
+// Awaiters live in the routine's frame, one per co_await, so the common
+// waits hold no more than they need: a wait without a condition is a plain
+// wait; a WaitAwaiter may hold a condition too. Either moves all it holds
+// into the routine's own wait when the routine suspends.
+struct PlainWait {
     RoutineWait::Kind kind;
     double until = 0;
     bool await_ready() const noexcept { return false; }
@@ -139,28 +139,32 @@ struct WaitAwaiter {
     void await_resume() const noexcept {}
 };
 
-// The same for a condition polled once per frame.
-struct ConditionAwaiter {
-    std::function<bool()> predicate;
-    bool until;  // resumes when the predicate holds (WaitUntil) or stops holding (WaitWhile)
+struct WaitAwaiter {
+    RoutineWait::Kind kind;
+    double until = 0;
+    std::function<bool()> predicate;  // Until and While
+    WaitAwaiter(RoutineWait::Kind k, double u = 0, std::function<bool()> p = {})
+        : kind(k), until(u), predicate(std::move(p)) {}
+    WaitAwaiter(const PlainWait& w) : kind(w.kind), until(w.until) {}
     bool await_ready() const noexcept { return false; }
     template <class P> void await_suspend(std::coroutine_handle<P> h) {
         static_assert(std::is_same_v<P, Routine::promise_type>, "waits only work inside a Routine");
-        detail::SetConditionWait(h.promise(), predicate, until);
+        detail::SetWait(h.promise(), kind, until);
+        if (predicate) detail::SetCondition(h.promise(), std::move(predicate));
     }
     void await_resume() const noexcept {}
 };
 
 // Game time (scaled); resumes in the first frame whose time >= now + seconds.
 // seconds <= 0 means the next frame.
-WaitAwaiter WaitSeconds(double seconds);
+PlainWait WaitSeconds(double seconds);
 // Real time, unaffected by the time scale.
-WaitAwaiter WaitRealSeconds(double seconds);
-WaitAwaiter NextFrame();
-WaitAwaiter WaitEndOfFrame();
-WaitAwaiter WaitFixedStep();
+PlainWait WaitRealSeconds(double seconds);
+PlainWait NextFrame();
+PlainWait WaitEndOfFrame();
+PlainWait WaitFixedStep();
 namespace detail {
-ConditionAwaiter MakeConditionWait(std::function<bool()> predicate, bool until);
+WaitAwaiter MakeConditionWait(std::function<bool()> predicate, bool until);
 
 // GCC 12 destroys the captures of a lambda written inside a co_await
 // expression twice when the routine is destroyed at that wait, so a captured
@@ -175,11 +179,11 @@ template <class F> constexpr void CheckCondition() {
 }  // namespace detail
 
 // Polled once per frame, from the next frame's routine phase on.
-template <class F> ConditionAwaiter WaitUntil(F&& predicate) {
+template <class F> WaitAwaiter WaitUntil(F&& predicate) {
     detail::CheckCondition<F>();
     return detail::MakeConditionWait(std::function<bool()>(std::forward<F>(predicate)), true);
 }
-template <class F> ConditionAwaiter WaitWhile(F&& predicate) {
+template <class F> WaitAwaiter WaitWhile(F&& predicate) {
     detail::CheckCondition<F>();
     return detail::MakeConditionWait(std::function<bool()>(std::forward<F>(predicate)), false);
 }

@@ -183,7 +183,7 @@ void RoutineScheduler::Resume(std::uint64_t id) {
     r->running = true;
     RoutineWait& wait = handle.promise().wait;
     wait.kind = RoutineWait::Kind::Running;
-    wait.predicate = nullptr;
+    wait.predicate = nullptr;  // what the ended wait's condition held goes now
     handle.resume();
     r = Find(id);
     if (!r) return;  // cannot happen: kills of a running routine are deferred
@@ -396,7 +396,7 @@ void RoutineScheduler::ResumeFrameWaits() {
         bool failed = false;
         try {
             const RoutineWait& w = r->handle.promise().wait;
-            ready = (*w.predicate)() == (w.kind == RoutineWait::Kind::Until);
+            ready = w.predicate() == (w.kind == RoutineWait::Kind::Until);
         } catch (const std::exception& e) {
             const Links& links = LinksOf(*Find(c.id));
             std::string line = "routine " + Name(links) + " of " + OwnerName(links.owner) +
