@@ -20,14 +20,6 @@ std::string OwnerName(const Component* owner) {
     return owner->gameObject().name + "/" + owner->typeName();
 }
 
-// Orders a heap of time waits: the earliest due first, ties in start order.
-// (An object, not a function, so that the heap's sifting inlines it.)
-struct LaterDue {
-    template <class T> bool operator()(const T& a, const T& b) const {
-        return a.until != b.until ? a.until > b.until : a.id > b.id;
-    }
-};
-
 template <class T> void SortById(std::vector<T>& v) {
     if (!std::is_sorted(v.begin(), v.end())) std::sort(v.begin(), v.end());
 }
@@ -233,17 +225,10 @@ void RoutineScheduler::Enqueue(Record& r) {
         f.wait.serial = r.serial;
         f.wait.poll = poll;
     };
-    auto queueTimed = [&r, &w](std::vector<Timed>& heap) {
-        Timed& t = heap.emplace_back();
-        t.until = w.until;
-        t.id = r.id;
-        t.serial = r.serial;
-        std::push_heap(heap.begin(), heap.end(), LaterDue{});
-    };
     switch (w.kind) {
         case RoutineWait::Kind::NextFrame: queueFramed(nextFrame_, false); break;
-        case RoutineWait::Kind::Seconds: queueTimed(seconds_); break;
-        case RoutineWait::Kind::RealSeconds: queueTimed(realSeconds_); break;
+        case RoutineWait::Kind::Seconds: seconds_.Add(w.until, r.id, r.serial); break;
+        case RoutineWait::Kind::RealSeconds: realSeconds_.Add(w.until, r.id, r.serial); break;
         case RoutineWait::Kind::Until:
         case RoutineWait::Kind::While: queueFramed(newConditions_, true); break;
         case RoutineWait::Kind::EndOfFrame: queue(endOfFrame_, false); break;
@@ -340,16 +325,9 @@ void RoutineScheduler::CollectFrameCandidates() {
     // Due: time waits whose time has come, frame waits begun in an earlier
     // frame, and parents whose awaited routine was stopped.
     timed_.clear();
-    while (!seconds_.empty() && t.time + kTimeEpsilon >= seconds_.front().until) {
-        std::pop_heap(seconds_.begin(), seconds_.end(), LaterDue{});
-        timed_.push_back({seconds_.back().id, seconds_.back().serial});
-        seconds_.pop_back();
-    }
-    while (!realSeconds_.empty() && t.unscaledTime + kTimeEpsilon >= realSeconds_.front().until) {
-        std::pop_heap(realSeconds_.begin(), realSeconds_.end(), LaterDue{});
-        timed_.push_back({realSeconds_.back().id, realSeconds_.back().serial});
-        realSeconds_.pop_back();
-    }
+    auto take = [this](const TimeWaits::Entry& e) { timed_.push_back({e.id, e.serial}); };
+    seconds_.TakeDue(t.time + kTimeEpsilon, take);
+    realSeconds_.TakeDue(t.unscaledTime + kTimeEpsilon, take);
     SortById(timed_);
     frames_.clear();
     std::size_t begun = 0;  // waits are listed as they begin, so the earlier frames' come first
@@ -443,12 +421,10 @@ void RoutineScheduler::DropStale() {
         const Record* r = Find(q.id);
         return !r || !r->queued || r->serial != q.serial;
     };
-    auto staleTimed = [&](const Timed& t) { return stale(Queued{t.id, t.serial}); };
+    auto staleTimed = [&](const TimeWaits::Entry& t) { return stale(Queued{t.id, t.serial}); };
     auto staleFramed = [&](const Framed& f) { return stale(f.wait); };
-    std::erase_if(seconds_, staleTimed);
-    std::make_heap(seconds_.begin(), seconds_.end(), LaterDue{});
-    std::erase_if(realSeconds_, staleTimed);
-    std::make_heap(realSeconds_.begin(), realSeconds_.end(), LaterDue{});
+    seconds_.EraseIf(staleTimed);
+    realSeconds_.EraseIf(staleTimed);
     std::erase_if(nextFrame_, staleFramed);
     std::erase_if(newConditions_, staleFramed);
     std::erase_if(conditions_, stale);

@@ -8,6 +8,7 @@
 #include "engine/core/Object.h"
 #include "engine/task/Routine.h"
 #include "engine/task/RoutineHandle.h"
+#include "engine/task/TimeWaits.h"
 
 namespace engine {
 
@@ -19,7 +20,7 @@ class World;
 // ends with it.
 //
 // A suspended routine sits in the one queue of its kind of wait, so a phase
-// touches only the routines whose wait can end in it: time waits in a heap by
+// touches only the routines whose wait can end in it: time waits by
 // due time, frame, end-of-frame and fixed-step waits in lists, and conditions
 // in a list polled once per frame. A queue entry names the routine's id and
 // the number of the suspension that put it there; one left behind by a stop
@@ -89,11 +90,6 @@ private:
         bool poll = false;  // a condition, checked at its turn; the others are due
         bool operator<(const Queued& o) const { return id < o.id; }
     };
-    struct Timed {
-        double until;
-        std::uint64_t id;
-        std::uint32_t serial;
-    };
     struct Framed {
         long frame;  // the frame the wait began
         Queued wait;
@@ -138,8 +134,8 @@ private:
     std::uint64_t nextStart_ = 1;
     std::size_t live_ = 0;
 
-    std::vector<Timed> seconds_;      // min-heap by due game time
-    std::vector<Timed> realSeconds_;  // min-heap by due real time
+    TimeWaits seconds_;      // by due game time
+    TimeWaits realSeconds_;  // by due real time
     std::vector<Framed> nextFrame_;   // in the order the waits began
     std::vector<Framed> newConditions_;  // conditions not yet polled, in the order they began
     std::vector<Queued> conditions_;  // polled each step 7, in start order

@@ -194,6 +194,21 @@ TEST_F(RoutineScheduling, EndOfFrameWaitsResumeOncePerFrameAndFixedStepWaitsOnce
     EXPECT_EQ(log, (std::vector<std::string>{"fixed@4", "fixed@4", "fixed@5"}));
 }
 
+TEST_F(RoutineScheduling, TimeWaitsBegunOutOfTheirDueOrderEachEndInTheirOwnFrame) {
+    // Waits queued in due order take the fast way; the others must still
+    // come out on time, and a stopped one not at all.
+    a->StartRoutine(a->Seconds("long", 0.5));
+    b->StartRoutine(b->Seconds("stopped", 0.2));
+    a->StartRoutine(a->Seconds("short", 0.1));
+    a->StartRoutine(a->Seconds("mid", 0.3));
+    a->StartRoutine(a->Seconds("long-2", 0.5));
+    b->StopAllRoutines();
+    world.Step(2);
+    b->StartRoutine(b->Seconds("begun-later-due-first", 0.05));
+    world.Step(28);
+    EXPECT_EQ(log, (std::vector<std::string>{"begun-later-due-first@5", "short@6", "mid@18", "long@30", "long-2@30"}));
+}
+
 TEST_F(RoutineScheduling, AStoppedWaitNeverWakesTheRoutineStartedAfterIt) {
     RoutineHandle first = a->StartRoutine(a->Seconds("first", 0.5));
     a->StopRoutine(first);
