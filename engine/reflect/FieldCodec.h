@@ -255,6 +255,12 @@ struct LinkAccess<H> {
     }
 };
 
+namespace detail {
+void VisitRecordIds(std::type_index type, void* self, const IdVisitor& visit);
+}
+
+// Defined in the class: clang refuses an out-of-class member of a constrained
+// partial specialization.
 template <class R>
     requires DescribedRecord<R>
 struct FieldCodec<R> {
@@ -268,7 +274,7 @@ struct FieldCodec<R> {
         const TypeInfo* info = detail::RecordOf(ctx.registry, typeid(R));
         return info ? detail::WriteRecord(*info, &v, ctx) : nlohmann::json::object();
     }
-    static void VisitIds(R& v, const IdVisitor& visit);
+    static void VisitIds(R& v, const IdVisitor& visit) { detail::VisitRecordIds(typeid(R), &v, visit); }
 };
 
 template <class X>
@@ -305,15 +311,6 @@ template <class X> void FieldCodec<std::vector<X>>::VisitIds(std::vector<X>& v, 
         for (X& e : v) VisitFieldIds(e, visit);
 }
 
-namespace detail {
-void VisitRecordIds(std::type_index type, void* self, const IdVisitor& visit);
-}
-
-template <class R>
-    requires DescribedRecord<R>
-void FieldCodec<R>::VisitIds(R& v, const IdVisitor& visit) {
-    detail::VisitRecordIds(typeid(R), &v, visit);
-}
 
 template <class T> T* detail::CastLink(Object* o) {
     if (!o) return nullptr;
