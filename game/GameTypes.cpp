@@ -83,8 +83,11 @@
 #include "game/player/DressPassive.h"
 #include "game/player/ElevatorLoadLevel.h"
 #include "game/player/Face.h"
+#include "game/player/InsideDocumentItemPickUp.h"
 #include "game/player/InteractionController.h"
 #include "game/player/InteractionType.h"
+#include "game/player/InventoryController.h"
+#include "game/player/InventorySlot.h"
 #include "game/player/JumpProperties.h"
 #include "game/player/MovementButtons.h"
 #include "game/player/MovementButtonsDisable.h"
@@ -93,6 +96,7 @@
 #include "game/player/NPCFollowController.h"
 #include "game/player/NPCSpawnerController.h"
 #include "game/player/NPCStatus.h"
+#include "game/player/ObjectDrop.h"
 #include "game/player/PlayAsNPCController.h"
 #include "game/player/PlayAsNPCUIController.h"
 #include "game/player/PlayerController.h"
@@ -103,9 +107,12 @@
 #include "game/player/RespawnPoints.h"
 #include "game/player/SaveAndLoadNextScene.h"
 #include "game/player/SceneInitializer.h"
+#include "game/player/SelfItemUse.h"
 #include "game/player/SliderTimerController.h"
 #include "game/player/SliderTimerTest.h"
+#include "game/player/ToyDrawer.h"
 #include "game/player/UI2WorldTextController.h"
+#include "game/player/UIDragDrop.h"
 #include "game/player/ZedidDeathRetry.h"
 #include "game/riddles/dials/ArcherRiddleController.h"
 #include "game/riddles/dials/ClockHandController.h"
@@ -267,6 +274,14 @@ void RegisterGameTypes(engine::Registry& registry) {
     registry.Add<SliderTimerController>("SliderTimerController");
     registry.Add<SliderTimerTest>("SliderTimerTest");
     registry.Add<UI2WorldTextController>("UI2WorldTextController");
+    registry.Enum<InventoryController::InventoryState>("InventoryController.InventoryState", {{"OnQuickInventory", InventoryController::InventoryState::OnQuickInventory}, {"OnQuickAndDocument", InventoryController::InventoryState::OnQuickAndDocument}, {"OnDocFullInfo", InventoryController::InventoryState::OnDocFullInfo}, {"Exit", InventoryController::InventoryState::Exit}});
+    registry.Add<InventorySlot>("InventorySlot");
+    registry.Add<InsideDocumentItemPickUp>("InsideDocumentItemPickUp");
+    registry.Add<ToyDrawer>("ToyDrawer");
+    registry.Add<InventoryController>("InventoryController");
+    registry.Add<ObjectDrop>("ObjectDrop");
+    registry.Add<UIDragDrop>("UIDragDrop");
+    registry.Add<SelfItemUse>("SelfItemUse");
 
     // narrative/
     registry.Add<Line>("Line");

@@ -96,6 +96,25 @@ struct PendingCalls {
         static constexpr PendingType type{"AudioTriggerEventPostAction"};
         static constexpr PendingMethod FinishSimple{type, "FinishSimple"};
     };
+    // A tappable object of the world.
+    struct InteractionController {
+        static constexpr PendingType type{"InteractionController"};
+        static constexpr PendingField interactionReady{type, "interactionReady"};  // bool
+        static constexpr PendingMethod Interact{type, "Interact"};
+        static constexpr PendingField _InteractionType{type, "_InteractionType"};                    // enum
+        static constexpr PendingField InTrigger{type, "InTrigger"};                                  // bool
+        static constexpr PendingField hasCondition{type, "hasCondition"};                            // bool
+        static constexpr PendingField stepIndex{type, "stepIndex"};                                  // int
+        static constexpr PendingField hasPostAction{type, "hasPostAction"};                          // bool
+        static constexpr PendingField postAction{type, "postAction"};                                // story script
+        static constexpr PendingField hasPickUpPopUpCancelEvent{type, "hasPickUpPopUpCancelEvent"};  // bool
+        static constexpr PendingMethod SatisfiyCondition{type, "SatisfiyCondition"};
+        static constexpr PendingMethod RiddleDoneOnCanvas{type, "RiddleDoneOnCanvas"};
+    };
+    // The speech bubble on the hero's and the companion's object.
+    struct UI2WorldTextController {
+        static constexpr PendingType type{"UI2WorldTextController"};
+    };
     // The companion's gun.
     struct AimControllerNPC {
         static constexpr PendingType type{"AimControllerNPC"};
@@ -128,7 +147,7 @@ struct PendingCalls {
     static constexpr PendingType kAll[] = {
         PlayerSoundsController::type,      GameOverController::type,     AimController::type,
         PlayerAimController::type,         UIAimController::type,        InventoryController::type,
-        AudioTriggerEventPostAction::type, AimControllerNPC::type,       ZedidDeathController::type,
+        AudioTriggerEventPostAction::type, InteractionController::type, UI2WorldTextController::type, AimControllerNPC::type,       ZedidDeathController::type,
         RovadBossFightDecision::type,      RovadViriziCutscenePostAction::type,
     };
 };

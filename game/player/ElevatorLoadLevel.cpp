@@ -11,10 +11,10 @@
 #include "engine/core/Transform.h"
 #include "engine/physics/BoxCollider.h"
 #include "engine/reflect/TypeBuilder.h"
-#include "game/core/ByNameCalls.h"
 #include "game/core/GameData.h"
 #include "game/core/GameEventManager.h"
 #include "game/player/CameraController.h"
+#include "game/player/InventoryController.h"
 #include "game/player/NPCFollowController.h"
 #include "game/player/NPCSpawnerController.h"
 #include "game/player/PlayerController.h"
@@ -26,12 +26,10 @@
 namespace game {
 namespace {
 
-using Inventory = PendingCalls::InventoryController;
-
 std::string ThisScene() { return engine::SceneManager::GetActiveScene().name; }
 
 void InventoryButtonSetActive(bool shown) {
-    ByNameCalls::Call(ByNameCalls::FindInScene(Inventory::type), Inventory::InventoryButtonSetActive, shown);
+    if (InventoryController* screen = engine::FindFirst<InventoryController>()) screen->InventoryButtonSetActive(shown);
 }
 
 }  // namespace
@@ -209,7 +207,7 @@ engine::Routine ElevatorLoadLevel::Arrive(bool goingUp) {
     SetCameraFollows(false);
     co_await engine::NextFrame();
 
-    if (ByNameCalls::FindInScene(Inventory::type) || !GameData::GetInstance()->isOnCanvas) {
+    if (engine::FindFirst<InventoryController>() || !GameData::GetInstance()->isOnCanvas) {
         GameEventManager::OnIsOnCanvas();
         GameEventManager::OnCommonCanvasDisable();
     }

@@ -10,6 +10,7 @@
 #include "game/core/ByNameCalls.h"
 #include "game/core/GameData.h"
 #include "game/core/GameEventManager.h"
+#include "game/player/InventoryController.h"
 #include "game/player/PlayAsNPCUIController.h"
 #include "game/player/PlayerController.h"
 
@@ -54,9 +55,9 @@ void MovementButtons::FindAimControllers() {
 }
 
 bool MovementButtons::HandOverToCompanion() {
-    using Inventory = PendingCalls::InventoryController;
-    if (!inventory_) inventory_ = ByNameCalls::FindInScene(Inventory::type);
-    if (!ByNameCalls::ReadBool(inventory_.get(), Inventory::isForNPC, false)) return false;
+    if (!inventory_) inventory_ = engine::FindFirst<InventoryController>();
+    const InventoryController* screen = inventory_.get();
+    if (!screen || !screen->isForNPC) return false;
     if (auto* companionButton = gameObject().GetComponent<PlayAsNPCUIController>()) companionButton->SetEnabled(true);
     SetEnabled(false);
     return true;

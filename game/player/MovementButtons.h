@@ -16,6 +16,7 @@ template <class T> class TypeBuilder;
 
 namespace game {
 
+class InventoryController;
 class PlayerController;
 
 // One on-screen button of the HUD's movement panel (left, right, run,
@@ -77,7 +78,7 @@ private:
     // Hands over to the companion's button in scenes played as her; true when it did.
     bool HandOverToCompanion();
 
-    engine::Ref<engine::Component> inventory_;  // the HUD's inventory screen, once found
+    engine::Ref<InventoryController> inventory_;  // the HUD's inventory screen, once found
     bool warnedStep_ = false;
 };
 

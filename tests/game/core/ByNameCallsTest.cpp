@@ -77,12 +77,12 @@ TEST(ByNameCalls, OnceBuiltFieldsAreReadAndSetTypedAndEveryMismatchWarnsOnce) {
     world->registry().Add<FakeGameOver>("GameOverController");
     world->registry().Add<FakeAimPanel>("UIAimController");
     world->registry().Add<Bare<1>>("PlayerSoundsController");
-    world->registry().Add<Bare<2>>("InventoryController");
+    world->registry().Add<Bare<2>>("InteractionController");
     GameObject* object = GameObject::Create("screen");
     auto* screen = object->AddComponent<FakeGameOver>();
     auto* panel = object->AddComponent<FakeAimPanel>();
     auto* sounds = object->AddComponent<Bare<1>>();
-    auto* inventory = object->AddComponent<Bare<2>>();
+    auto* interaction = object->AddComponent<Bare<2>>();
     auto* stranger = GameObject::Create("stranger")->AddComponent<FakeAimPanel>();
 
     EXPECT_EQ(ByNameCalls::FindInScene(GameOver::type), screen);
@@ -119,8 +119,8 @@ TEST(ByNameCalls, OnceBuiltFieldsAreReadAndSetTypedAndEveryMismatchWarnsOnce) {
          [&] { return ByNameCalls::Call(sounds, PendingCalls::PlayerSoundsController::StopPlayerSounds); },
          "PlayerSoundsController has no method StopPlayerSounds"},
         {"no such field",
-         [&] { return ByNameCalls::ReadBool(inventory, PendingCalls::InventoryController::isForNPC, false); },
-         "InventoryController has no field isForNPC"},
+         [&] { return ByNameCalls::ReadBool(interaction, PendingCalls::InteractionController::InTrigger, false); },
+         "InteractionController has no field InTrigger"},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
