@@ -1,0 +1,288 @@
+// The pick-up pop-up, its confirmation and cancel, rewards, and the held
+// ids a save takes.
+#include <unistd.h>
+
+#include <filesystem>
+#include <string>
+
+#include <gtest/gtest.h>
+
+#include "engine/core/GameObject.h"
+#include "engine/ui/Image.h"
+#include "game/core/GameData.h"
+#include "game/core/GameDataBinary.h"
+#include "game/core/GameEventManager.h"
+#include "game/core/SaveAndLoadSystem.h"
+#include "tests/game/player/InventoryTestWorld.h"
+
+using namespace engine;
+using namespace game;
+using inventory_test::FakeInteraction;
+using inventory_test::InventoryWorld;
+
+namespace {
+
+const std::string kBattery = "باتری";
+const std::string kEmptyFlashlight = "چراغ قوه خالی";
+const std::string kFlashlight = "چراغ قوه";
+const std::string kLetter = "نامه";
+const std::string kCoin = "سکهٔ قدیمی";  // never carried; its flag 184 records it
+const std::vector<std::string> kFourItems = {"فانوس", "طناب", "کبریت", "کلید زیرزمین"};
+
+bool Holds(const std::vector<std::string>& ids, const std::string& id) {
+    return std::find(ids.begin(), ids.end(), id) != ids.end();
+}
+
+struct ConfirmCase {
+    const char* name;
+    std::string item;
+    bool full = false;       // as many held items as frames
+    bool noRoom = false;     // capacity 0
+    bool showText = true;
+    bool keepModal = false;  // PickUpItemCancelKeepUIDisabled
+    bool flagOnPickUp = true;
+    // Expected:
+    const char* text = nullptr;  // the result panel's text, null when it stays hidden
+    bool held = false;
+    int successes = 0;
+    bool modalAfterOneSecond = false;
+    bool riddleObjectHidden = false;
+};
+
+TEST(InventoryPickUp, ConfirmTable) {
+    const char* added = InventoryController::kAddedToBackpackText;
+    const char* addedDoc = InventoryController::kAddedToDocumentsText;
+    const char* full = InventoryController::kBackpackFullText;
+    const ConfirmCase cases[] = {
+        {.name = "item with room", .item = kBattery, .text = added, .held = true, .successes = 1, .riddleObjectHidden = true},
+        {.name = "document with room", .item = kLetter, .text = addedDoc, .held = true, .successes = 1, .riddleObjectHidden = true},
+        {.name = "item, backpack full", .item = kBattery, .full = true, .text = full},
+        {.name = "document, backpack full", .item = kLetter, .full = true, .text = addedDoc, .held = true, .successes = 1,
+         .riddleObjectHidden = true},
+        {.name = "item, no frames", .item = kBattery, .noRoom = true, .text = full},
+        {.name = "document, no frames", .item = kLetter, .noRoom = true, .text = addedDoc, .held = true, .successes = 1,
+         .riddleObjectHidden = true},
+        {.name = "item without text skips the room test", .item = kBattery, .full = true, .showText = false,
+         .held = true, .successes = 1, .riddleObjectHidden = true},
+        {.name = "item without text", .item = kBattery, .showText = false, .held = true, .successes = 1,
+         .riddleObjectHidden = true},
+        {.name = "item keeping the modal state", .item = kBattery, .keepModal = true, .text = added, .held = true,
+         .successes = 1, .modalAfterOneSecond = true, .riddleObjectHidden = true},
+        {.name = "full backpack keeping the modal state", .item = kBattery, .full = true, .keepModal = true,
+         .text = full, .modalAfterOneSecond = true},
+        {.name = "keep-out item", .item = kCoin, .successes = 1},
+        {.name = "keep-out item without its flag", .item = kCoin, .flagOnPickUp = false, .successes = 1},
+        {.name = "keep-out item keeping the modal state", .item = kCoin, .keepModal = true,
+         .modalAfterOneSecond = true, .riddleObjectHidden = true},
+        {.name = "keep-out item, backpack full", .item = kCoin, .full = true, .successes = 1},
+    };
+    for (const ConfirmCase& c : cases) {
+        SCOPED_TRACE(c.name);
+        InventoryWorld w;
+        InventoryController& screen = w.Screen();
+        ASSERT_EQ(screen.inventoryCapacity, 4);
+        if (c.full) w.Hold(kFourItems);
+        if (c.noRoom) screen.inventoryCapacity = 0;
+        BaseItem* item = w.Item(c.item);
+        ASSERT_NE(item, nullptr);
+        item->saveStepIndexOnPickUp = c.item == kCoin && c.flagOnPickUp;
+        int successes = 0;
+        GameEventManager::OnPickUpItemSucceededEvent().Subscribe([&](BaseItem*) { ++successes; });
+        GameObject* riddle = GameObject::Create("Riddle");
+
+        GameEventManager::OnIsOnCanvas();
+        screen.PickUpItemPopUp(item, riddle);
+        screen.showPickUpItemText = c.showText;
+        screen.PickUpItemCancelKeepUIDisabled = c.keepModal;
+        ASSERT_TRUE(w.Shown(screen.PickUpPopUp));
+        w.Tap("PickUp Confirm");
+
+        EXPECT_FALSE(w.Shown(screen.PickUpPopUp));
+        EXPECT_EQ(w.Shown(screen.PanelTextPopup), c.text != nullptr);
+        if (c.text) {
+            EXPECT_EQ(w.ResultText(), c.text);
+        }
+        if (c.text && c.held) {
+            const bool document = item->type == ItemType::Docs;
+            EXPECT_EQ(screen.documentImage->gameObject().activeSelf(), document);
+            EXPECT_EQ(screen.inventoryImage->gameObject().activeSelf(), !document);
+            EXPECT_EQ(screen.itemImage->sprite, item->itemIcon);
+        }
+        const bool held = Holds(w.data->itemIds, c.item) || Holds(w.data->docIds, c.item);
+        EXPECT_EQ(held, c.held);
+        EXPECT_EQ(successes, c.successes);
+        EXPECT_EQ(riddle->activeSelf(), !c.riddleObjectHidden);
+        if (c.item == kCoin) {
+            EXPECT_EQ(w.data->steps[184], c.flagOnPickUp);
+        }
+        EXPECT_TRUE(screen.showPickUpItemText);
+
+        w.StepSeconds(1.05);
+        EXPECT_FALSE(w.Shown(screen.PanelTextPopup));
+        EXPECT_EQ(w.data->isOnCanvas, c.modalAfterOneSecond);
+        EXPECT_FALSE(screen.PickUpItemCancelKeepUIDisabled);
+    }
+}
+
+TEST(InventoryPickUp, ASuccessListenerSeesTheItemNotYetHeld) {
+    InventoryWorld w;
+    for (const std::string& name : {kBattery, kLetter}) {
+        SCOPED_TRACE(name);
+        bool heldWhenTold = true;
+        BaseItem* item = w.Item(name);
+        auto token = GameEventManager::OnPickUpItemSucceededEvent().Subscribe(
+            [&](BaseItem* given) { heldWhenTold = given == item && (w.data->HasItem(*item) || w.data->HasDocument(*item)); });
+        w.Screen().PickUpItemPopUp(AssetRef<BaseItem>(item));
+        w.Screen().PickUpItem();
+        EXPECT_FALSE(heldWhenTold);
+        EXPECT_TRUE(w.data->HasItem(*item) || w.data->HasDocument(*item));
+        GameEventManager::OnPickUpItemSucceededEvent().Unsubscribe(token);
+    }
+}
+
+TEST(InventoryPickUp, PopUpForms) {
+    InventoryWorld w;
+    InventoryController& screen = w.Screen();
+    BaseItem* battery = w.Item(kBattery);
+    BaseItem* letter = w.Item(kLetter);
+
+    // The bus's form: shows the item, and is ignored while the pop-up is up.
+    screen.tempIsOffCanvasAfterPickUp = true;
+    GameEventManager::OnPickupItem(battery);
+    EXPECT_TRUE(w.Shown(screen.PickUpPopUp));
+    EXPECT_EQ(screen._baseItem.get(), battery);
+    EXPECT_EQ(screen.PopUpTitle->text, kBattery);
+    EXPECT_EQ(screen.PopUpimage->sprite, battery->itemIcon);
+    EXPECT_FALSE(screen.tempIsOffCanvasAfterPickUp);
+    screen.tempIsOffCanvasAfterPickUp = true;
+    GameEventManager::OnPickupItem(letter);
+    EXPECT_EQ(screen._baseItem.get(), battery);
+    EXPECT_EQ(screen.PopUpTitle->text, kBattery);
+    EXPECT_TRUE(screen.tempIsOffCanvasAfterPickUp);
+
+    // The three-argument form has no guard and takes the interaction's cancel rule.
+    GameObject* host = GameObject::Create("Interaction");
+    auto* interaction = static_cast<FakeInteraction*>(host->AddComponent("InteractionController"));
+    for (bool cancelEvent : {false, true}) {
+        interaction->hasPickUpPopUpCancelEvent = cancelEvent;
+        screen.PickUpItemPopUp(letter, interaction, nullptr);
+        EXPECT_EQ(screen._baseItem.get(), letter);
+        EXPECT_EQ(screen.interaction.get(), interaction);
+        EXPECT_EQ(screen.tempIsOffCanvasAfterPickUp, !cancelEvent);
+    }
+
+    // Cancel with a link: the modal state goes only with the cancel event, and the link stays.
+    for (bool cancelEvent : {false, true}) {
+        SCOPED_TRACE(cancelEvent);
+        interaction->hasPickUpPopUpCancelEvent = cancelEvent;
+        GameEventManager::OnIsOnCanvas();
+        w.Tap("PickUp Cancel");
+        EXPECT_FALSE(w.Shown(screen.PickUpPopUp));
+        EXPECT_EQ(w.data->isOnCanvas, !cancelEvent);
+        EXPECT_EQ(screen.interaction.get(), interaction);
+        screen.PickUpItemPopUp(letter, interaction, nullptr);
+    }
+    // A completed pick-up forgets the link.
+    screen.PickUpItem();
+    EXPECT_EQ(screen.interaction.get(), nullptr);
+
+    // Cancel without a link: leaves the modal state, or consumes the keep-modal one-shot.
+    for (bool keep : {false, true}) {
+        SCOPED_TRACE(keep);
+        GameEventManager::OnIsOnCanvas();
+        if (keep) screen.PickUpItemOnCanvasSimple(battery, nullptr);
+        else screen.PickUpItemPopUp(battery, nullptr);
+        EXPECT_EQ(screen.PickUpItemCancelKeepUIDisabled, keep);
+        screen.PickUpItemCancel();
+        EXPECT_EQ(w.data->isOnCanvas, keep);
+        EXPECT_FALSE(screen.PickUpItemCancelKeepUIDisabled);
+    }
+}
+
+TEST(InventoryPickUp, ARiddleInteractionIsToldWhenItsItemIsTaken) {
+    InventoryWorld w;
+    auto* riddle = static_cast<FakeInteraction*>(GameObject::Create("Riddle")->AddComponent("InteractionController"));
+    riddle->_InteractionType = 4;
+    w.Screen().PickUpItemPopUp(w.Item(kBattery), riddle, nullptr);
+    w.Screen().PickUpItem();
+    EXPECT_EQ(riddle->calls, std::vector<std::string>{"RiddleDoneOnCanvas"});
+}
+
+TEST(InventoryPickUp, ARewardIsUntimedUntestedForRoomAndRaisesNoSuccess) {
+    InventoryWorld w;
+    w.Hold(kFourItems);
+    int successes = 0;
+    GameEventManager::OnPickUpItemSucceededEvent().Subscribe([&](BaseItem*) { ++successes; });
+    InventoryController& screen = w.Screen();
+    screen.ItemAddedToInventoryPopUp(w.data->GetItemById(kBattery));
+    EXPECT_TRUE(w.Shown(screen.PanelTextPopup));
+    EXPECT_EQ(w.ResultText(), InventoryController::kAddedToBackpackText);
+    EXPECT_TRUE(Holds(w.data->itemIds, kBattery));
+    EXPECT_EQ(successes, 0);
+    w.StepSeconds(3);
+    EXPECT_TRUE(w.Shown(screen.PanelTextPopup));
+    // A later timed result hides it.
+    screen.PickUpItemPopUp(AssetRef<BaseItem>(w.Item(kLetter)));
+    screen.PickUpItem();
+    w.StepSeconds(1.05);
+    EXPECT_FALSE(w.Shown(screen.PanelTextPopup));
+}
+
+TEST(InventoryPickUp, TheResultPanelsTapClosesItEarlyAndLeavesTheModalState) {
+    InventoryWorld w;
+    GameEventManager::OnIsOnCanvas();
+    w.Screen().PickUpItemPopUp(AssetRef<BaseItem>(w.Item(kBattery)));
+    w.Tap("PickUp Confirm");
+    w.Tap("Result Panel");
+    EXPECT_FALSE(w.Shown(w.Screen().PanelTextPopup));
+    EXPECT_FALSE(w.data->isOnCanvas);
+    EXPECT_FALSE(w.Screen().deactivateItempPickUpSuccess);
+}
+
+TEST(InventoryPickUp, HeldIdsSavedAtADoorShowInTheSameSlotsInAFreshWorld) {
+    const std::filesystem::path folder = std::filesystem::temp_directory_path() / ("zedid-inventory-" + std::to_string(::getpid()));
+    std::filesystem::create_directories(folder);
+    {
+        InventoryWorld w(false, 1.0 / 60.0, folder);
+        w.Hold({kBattery, kEmptyFlashlight, kLetter, "دفترچه"});
+        ASSERT_TRUE(SaveAndLoadSystem::SaveGame(*w.data).ok);
+    }
+    testing_support::TestWorld w(inventory_test::InventoryOptions(1.0 / 60.0, folder));
+    GameData* data = GameData::GetInstance();
+    LoadResult loaded = SaveAndLoadSystem::LoadGame();
+    ASSERT_NE(loaded.get(), nullptr);
+    data->LoadFromGameDataBinary(loaded.get());
+    w.Spawn("CommonCanvas");
+    w.Step();
+    std::filesystem::remove_all(folder);
+    InventoryController& screen = *FindFirst<InventoryController>();
+    EXPECT_EQ(screen._InventorySlots[0]->ItemName, kBattery);
+    EXPECT_EQ(screen._InventorySlots[1]->ItemName, kEmptyFlashlight);
+    EXPECT_EQ(screen._InventorySlots[2]->ItemName, "");
+    EXPECT_FALSE(screen._InventorySlots[2]->gameObject().activeSelf());
+    EXPECT_EQ(screen.PageNumberShower->text, "1 / 2");
+}
+
+TEST(InventoryPickUp, UnknownHeldIdsAndItemsBeyondTheSlotsArePassedOverAndKept) {
+    InventoryWorld w;
+    w.data->itemIds = {"no such thing", kBattery, "فانوس", "طناب", "کبریت", "کلید زیرزمین"};
+    w.data->docIds = {"no such page", kLetter};
+    InventoryController& screen = w.Screen();
+    screen.RefreshInventory();
+    screen.RefreshInventory();
+    EXPECT_EQ(w.SlotNames(), (std::vector<std::string>{kBattery, "فانوس", "طناب", "کبریت"}));
+    EXPECT_EQ(screen.inventoryitems.size(), 5u);
+    EXPECT_EQ(screen.PageNumberShower->text, "1 / 1");
+    EXPECT_EQ(w.CountLog("\"no such thing\" names no catalogue entry"), 1);
+    EXPECT_EQ(w.CountLog("\"no such page\" names no catalogue entry"), 1);
+    // A full backpack, counting the item that has no slot.
+    screen.PickUpItemPopUp(AssetRef<BaseItem>(w.Item(kEmptyFlashlight)));
+    screen.PickUpItem();
+    EXPECT_EQ(w.ResultText(), InventoryController::kBackpackFullText);
+    // Using a shown item frees a slot for the one beyond.
+    screen.UseItem(AssetRef<BaseItem>(w.Item(kBattery)));
+    EXPECT_EQ(w.SlotNames(), (std::vector<std::string>{"فانوس", "طناب", "کبریت", "کلید زیرزمین"}));
+    EXPECT_EQ(w.data->itemIds.size(), 5u);  // the unknown id is kept
+}
+
+}  // namespace

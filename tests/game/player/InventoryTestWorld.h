@@ -1,0 +1,125 @@
+#pragma once
+
+#include <filesystem>
+#include <string>
+#include <vector>
+
+#include "engine/core/GameObject.h"
+#include "engine/core/Lookup.h"
+#include "engine/reflect/TypeBuilder.h"
+#include "engine/ui/Text.h"
+#include "game/core/GameData.h"
+#include "game/core/GameEventManager.h"
+#include "game/core/PostInteractionEventBase.h"
+#include "game/player/InventoryController.h"
+#include "game/player/InventorySlot.h"
+#include "game/player/PlayerController.h"
+#include "tests/support/TestWorld.h"
+
+// The inventory's tests run on the game's own HUD prefab and catalogue, so
+// the authored wiring of the screen is what they exercise.
+namespace inventory_test {
+
+// Stands in for the tappable object while it is not built: the fields and
+// methods the inventory and the drop targets reach by name.
+class FakeInteraction : public engine::Component {
+public:
+    bool InTrigger = false;
+    bool hasCondition = false;
+    int stepIndex = 0;
+    bool hasPostAction = false;
+    engine::Ref<game::PostInteractionEventBase> postAction;
+    bool hasPickUpPopUpCancelEvent = false;
+    int _InteractionType = 0;
+    std::vector<std::string> calls;
+
+    void SatisfiyCondition() { calls.push_back("SatisfiyCondition"); }
+    void Interact() { calls.push_back("Interact"); }
+    void RiddleDoneOnCanvas() { calls.push_back("RiddleDoneOnCanvas"); }
+
+    static void Describe(engine::TypeBuilder<FakeInteraction>& t) {
+        t.Base<engine::Component>();
+        t.Field("InTrigger", &FakeInteraction::InTrigger);
+        t.Field("hasCondition", &FakeInteraction::hasCondition);
+        t.Field("stepIndex", &FakeInteraction::stepIndex);
+        t.Field("hasPostAction", &FakeInteraction::hasPostAction);
+        t.Field("postAction", &FakeInteraction::postAction);
+        t.Field("hasPickUpPopUpCancelEvent", &FakeInteraction::hasPickUpPopUpCancelEvent);
+        t.Field("_InteractionType", &FakeInteraction::_InteractionType);
+        t.Method("SatisfiyCondition", &FakeInteraction::SatisfiyCondition);
+        t.Method("Interact", &FakeInteraction::Interact);
+        t.Method("RiddleDoneOnCanvas", &FakeInteraction::RiddleDoneOnCanvas);
+    }
+};
+
+// A story script that counts its runs and, like the real ones, may set its flag.
+class CountingScript : public game::PostInteractionEventBase {
+public:
+    int runs = 0;
+    bool setsFlag = false;
+    std::vector<std::string>* log = nullptr;
+    void DoAction() override {
+        ++runs;
+        if (log) log->push_back("DoAction");
+        if (setsFlag) game::GameData::GetInstance()->SaveStepIndex(stepIndex);
+    }
+    static void Describe(engine::TypeBuilder<CountingScript>& t) {
+        t.Base<game::PostInteractionEventBase>();
+        t.Field("setsFlag", &CountingScript::setsFlag);
+    }
+};
+
+inline testing_support::TestWorld::Options InventoryOptions(double frameTime,
+                                                           const std::filesystem::path& dataFolder = {}) {
+    testing_support::TestWorld::Options o = testing_support::TestWorld::ShippedContent(frameTime);
+    o.dataFolder = dataFolder;
+    return o;
+}
+
+class InventoryWorld : public testing_support::TestWorld {
+public:
+    // The HUD (and the hero, when asked) spawned into an empty scene; the
+    // held lists start empty whatever the content's game state holds.
+    // A data folder given is used and kept, so a second world can read what a first one saved.
+    explicit InventoryWorld(bool withHero = false, double frameTime = 1.0 / 60.0,
+                            const std::filesystem::path& dataFolder = {})
+        : TestWorld(InventoryOptions(frameTime, dataFolder)) {
+        world().registry().Add<FakeInteraction>("InteractionController");
+        world().registry().Add<CountingScript>("CountingScript");
+        data = game::GameData::GetInstance();
+        data->itemIds.clear();
+        data->docIds.clear();
+        Spawn("CommonCanvas");
+        if (withHero) Spawn("Hero");
+        Step();
+    }
+
+    game::InventoryController& Screen() { return *engine::FindFirst<game::InventoryController>(); }
+    game::InventorySlot& Slot(int i) { return *Screen()._InventorySlots[static_cast<std::size_t>(i)]; }
+    game::PlayerController* Hero() { return engine::FindFirst<game::PlayerController>(); }
+
+    // A catalogue entry by its shown name (items first, then documents).
+    game::BaseItem* Item(const std::string& name) {
+        if (game::BaseItem* item = data->GetItemById(name)) return item;
+        return data->GetDocumentById(name);
+    }
+    // Holds an entry at once, as a loaded save would, and refreshes the screen.
+    void Hold(const std::vector<std::string>& names) {
+        for (const std::string& name : names) data->AddItem(name);
+        Screen().RefreshInventory();
+    }
+
+    // The names the slots show, in slot order (empty for a free slot).
+    std::vector<std::string> SlotNames() {
+        std::vector<std::string> names;
+        for (auto& slot : Screen()._InventorySlots) names.push_back(slot->ItemName);
+        return names;
+    }
+
+    static bool Shown(const engine::Ref<engine::GameObject>& o) { return o && o->activeSelf(); }
+    std::string ResultText() { return Screen().TextPopUp->text; }
+
+    game::GameData* data = nullptr;
+};
+
+}  // namespace inventory_test
