@@ -173,6 +173,9 @@ void InventoryController::OpenQuickInventory() {
     inventoryState = InventoryState::OnQuickInventory;
     GameEventManager::OnIsOnCanvas();
     SetShown(QuickInventory, true);
+    // A close asked for just before a hide was never played; it must not play now.
+    if (engine::GameObject* quick = QuickInventory.get())
+        if (auto* animator = quick->GetComponent<engine::Animator>()) animator->ResetTrigger("close");
 }
 
 void InventoryController::CloseQuickInventoryAnimated() {

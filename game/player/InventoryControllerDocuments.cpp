@@ -90,6 +90,7 @@ void InventoryController::DocumentTabOnclick() {
         StopRoutine(closingDocumentTab_);
         SetShown(itemInfo, false);
         SetShown(documentTab, true);
+        if (auto* animator = documentTab->GetComponent<engine::Animator>()) animator->ResetTrigger("close");
         inventoryState = InventoryState::OnQuickAndDocument;
     }
     UpdateInventoryIconStates();

@@ -55,6 +55,8 @@ void UIDragDrop::OnEndDrag(engine::PointerEventData&) {
         ReturnIcon();
         return;
     }
+    // The HUD may be created after this panel in the same load: look again.
+    if (!inventory) inventory = engine::FindFirst<InventoryController>();
     if (removeItemFromInventory)
         if (InventoryController* screen = inventory.get()) screen->UseItem(item);
     if (PostInteractionEventBase* script = postAction.get()) script->DoAction();

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <filesystem>
+#include <functional>
 #include <string>
 #include <vector>
 
@@ -81,14 +82,18 @@ public:
     // The HUD (and the hero, when asked) spawned into an empty scene; the
     // held lists start empty whatever the content's game state holds.
     // A data folder given is used and kept, so a second world can read what a first one saved.
+    // A fixture scene named is loaded first, after `prepare` ran on the game state.
     explicit InventoryWorld(bool withHero = false, double frameTime = 1.0 / 60.0,
-                            const std::filesystem::path& dataFolder = {})
+                            const std::filesystem::path& dataFolder = {}, const std::string& fixture = {},
+                            const std::function<void(game::GameData&)>& prepare = {})
         : TestWorld(InventoryOptions(frameTime, dataFolder)) {
         world().registry().Add<FakeInteraction>("InteractionController");
         world().registry().Add<CountingScript>("CountingScript");
         data = game::GameData::GetInstance();
         data->itemIds.clear();
         data->docIds.clear();
+        if (prepare) prepare(*data);
+        if (!fixture.empty()) LoadFixtureScene(fixture);
         Spawn("CommonCanvas");
         if (withHero) Spawn("Hero");
         Step();
