@@ -268,7 +268,10 @@ void InventoryController::FillSlots() {
         slot->ItemName = item.itemName;
         if (!item.itemIcon && iconlessItems_.insert(item.itemName).second)
             engine::Log::Warning("InventoryController: item \"", item.itemName, "\" has no icon");
-        if (engine::Image* icon = slot->ItemImage.get()) icon->sprite = item.itemIcon;
+        // A slot that starts hidden takes its image when first shown, which may
+        // come after this call: it shows its own image either way.
+        engine::Image* icon = slot->ItemImage ? slot->ItemImage.get() : slot->gameObject().GetComponent<engine::Image>();
+        if (icon) icon->sprite = item.itemIcon;
     }
 }
 

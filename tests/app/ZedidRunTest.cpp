@@ -106,6 +106,26 @@ TEST_F(ZedidExecutable, RunsHeadlessForASecondOnTheBundledContent) {
     EXPECT_NE(run.output.find("scene loaded: "), std::string::npos) << run.output;
 }
 
+TEST_F(ZedidExecutable, TheInventorySamplesPlayFromScriptedInput) {
+    const std::string fixtures = std::string(ZEDID_FIXTURES_DIR) + "/input/";
+    const struct {
+        const char* script;
+        std::vector<const char*> screenshots;
+    } runs[] = {
+        {"inventory-combine.txt", {"inventory-added.png", "inventory-combined.png"}},
+        {"inventory-notebook.txt", {"notebook-reader.png", "notebook-photo-taken.png"}},
+    };
+    for (const auto& r : runs) {
+        SCOPED_TRACE(r.script);
+        RunResult run = RunZedid("--headless --scene \"Inventory Samples\" --input " + fixtures + r.script +
+                                     " --data-dir " + Data(),
+                                 "cd " + dir.string() + " && ");
+        EXPECT_EQ(run.exitCode, 0) << run.output;
+        EXPECT_EQ(run.faultLines(), 0) << run.output;
+        for (const char* png : r.screenshots) EXPECT_TRUE(std::filesystem::exists(dir / png)) << png;
+    }
+}
+
 TEST_F(ZedidExecutable, BadCommandLinesExitWithCodeTwoAndOneLine) {
     const std::string input = Write("bad-input.txt", "0.5 tap 1\n").string();
     const std::string await = Write("await.txt", "0 await Nobody 0.2\n").string();

@@ -258,6 +258,7 @@ TEST(InventoryPickUp, HeldIdsSavedAtADoorShowInTheSameSlotsInAFreshWorld) {
     InventoryController& screen = *FindFirst<InventoryController>();
     EXPECT_EQ(screen._InventorySlots[0]->ItemName, kBattery);
     EXPECT_EQ(screen._InventorySlots[1]->ItemName, kEmptyFlashlight);
+    EXPECT_EQ(screen._InventorySlots[1]->gameObject().GetComponent<Image>()->sprite, data->GetItemById(kEmptyFlashlight)->itemIcon);
     EXPECT_EQ(screen._InventorySlots[2]->ItemName, "");
     EXPECT_FALSE(screen._InventorySlots[2]->gameObject().activeSelf());
     EXPECT_EQ(screen.PageNumberShower->text, "1 / 2");
