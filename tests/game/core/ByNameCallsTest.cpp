@@ -49,6 +49,35 @@ public:
     static void Describe(TypeBuilder<Bare>& t) { t.template Base<Component>(); }
 };
 
+// The kind of a tappable object, held as an enumeration.
+enum class FakeKind { Text = 0, Riddle = 4 };
+
+class FakeInteraction : public Component {
+public:
+    FakeKind _InteractionType = FakeKind::Riddle;
+    int stepIndex = 12;
+    bool InTrigger = false;
+    static void Describe(TypeBuilder<FakeInteraction>& t) {
+        t.Base<Component>();
+        t.Field("_InteractionType", &FakeInteraction::_InteractionType);
+        t.Field("stepIndex", &FakeInteraction::stepIndex);
+        t.Field("InTrigger", &FakeInteraction::InTrigger);
+    }
+};
+
+TEST(ByNameCalls, IntsAndEnumsReadAsNumbersAndAnythingElseGivesTheFallback) {
+    using Interaction = PendingCalls::InteractionController;
+    TestWorld world;
+    world->registry().Enum<FakeKind>("FakeKind", {{"Text", FakeKind::Text}, {"Riddle", FakeKind::Riddle}});
+    world->registry().Add<FakeInteraction>("InteractionController");
+    auto* interaction = GameObject::Create("door")->AddComponent<FakeInteraction>();
+    EXPECT_EQ(ByNameCalls::ReadInt(interaction, Interaction::stepIndex, -1), 12);
+    EXPECT_EQ(ByNameCalls::ReadInt(interaction, Interaction::_InteractionType, -1), 4);
+    EXPECT_EQ(ByNameCalls::ReadInt(interaction, Interaction::InTrigger, -1), -1);
+    EXPECT_EQ(ByNameCalls::ReadInt(nullptr, Interaction::stepIndex, -1), -1);
+    EXPECT_EQ(world.CountLog("InTrigger is not a int"), 1);
+}
+
 TEST(PendingCalls, NoTypeOfTheLedgerIsRegistered) {
     TestWorld world;
     for (game::PendingType type : PendingCalls::kAll)

@@ -26,11 +26,9 @@ using namespace game;
 using inventory_test::CountingScript;
 using inventory_test::FakeInteraction;
 using inventory_test::InventoryWorld;
+using namespace inventory_test;
 
 namespace {
-
-const std::string kKey = "کلید زیرزمین";
-const std::string kBattery = "باتری";
 
 class DropWorld : public InventoryWorld {
 public:
@@ -68,19 +66,19 @@ TEST(ObjectDrop, PointerEnterTable) {
         std::string needAfter;
     };
     const Case cases[] = {
-        {"single, the wanted item", false, kKey, 2, true, false, kKey},
-        {"single, another item", false, kBattery, 1, false, true, kKey},
-        {"single, nothing dragged", false, "", 0, false, false, kKey},
+        {"single, the wanted item", false, kCellarKey, 2, true, false, kCellarKey},
+        {"single, another item", false, kBattery, 1, false, true, kCellarKey},
+        {"single, nothing dragged", false, "", 0, false, false, kCellarKey},
         {"multiple, a listed item becomes the need", true, kBattery, 2, true, false, kBattery},
-        {"multiple, an unlisted item", true, "طناب", 1, false, true, kKey},
-        {"multiple, nothing dragged", true, "", 0, false, false, kKey},
+        {"multiple, an unlisted item", true, "طناب", 1, false, true, kCellarKey},
+        {"multiple, nothing dragged", true, "", 0, false, false, kCellarKey},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
         DropWorld w;
         ObjectDrop& drop = w.Drop();
         drop.hasMultipleItemNeed = c.multiple;
-        drop.itemNeeds = {w.data->GetItemById("فانوس"), w.data->GetItemById(kBattery), w.data->GetItemById(kKey)};
+        drop.itemNeeds = {w.data->GetItemById("فانوس"), w.data->GetItemById(kBattery), w.data->GetItemById(kCellarKey)};
         drop.GreenCircle->SetActive(true);
         drop.RedCircle->SetActive(true);
         w.DragOverTheDrop(c.dragged);
@@ -97,13 +95,13 @@ TEST(ObjectDrop, PointerEnterTable) {
 
 TEST(ObjectDrop, AReleaseOutsideTheWantedZoneDoesNothing) {
     DropWorld w;
-    w.Hold({kKey});
+    w.Hold({kCellarKey});
     w.Want().InTrigger = false;
     w.Step();
-    w.DragOverTheDrop(kKey);
+    w.DragOverTheDrop(kCellarKey);
     w.Release();
     EXPECT_TRUE(w.Want().calls.empty());
-    EXPECT_TRUE(w.data->HasItem(kKey));
+    EXPECT_TRUE(w.data->HasItem(kCellarKey));
     EXPECT_TRUE(w.Drop().gameObject().activeSelf());
     EXPECT_FALSE(w.Drop().iconWant->activeSelf());
     w.Want().InTrigger = true;
@@ -113,7 +111,7 @@ TEST(ObjectDrop, AReleaseOutsideTheWantedZoneDoesNothing) {
 
 TEST(ObjectDrop, ARefusedDropOnlySounds) {
     DropWorld w;
-    w.Hold({kKey, kBattery});
+    w.Hold({kCellarKey, kBattery});
     w.Want().InTrigger = true;
     w.Step();
     w.DragOverTheDrop(kBattery);
@@ -131,7 +129,7 @@ TEST(ObjectDrop, ARefusedDropOnlySounds) {
 
 TEST(ObjectDrop, AnAcceptedDropActsInOrderAndEndsTheTarget) {
     DropWorld w;
-    w.Hold({kKey});
+    w.Hold({kCellarKey});
     FakeInteraction& want = w.Want();
     CountingScript& script = w.Script("Cellar Door Script");
     script.log = &want.calls;
@@ -144,11 +142,11 @@ TEST(ObjectDrop, AnAcceptedDropActsInOrderAndEndsTheTarget) {
     EXPECT_EQ(drop.iconWant->transform().localScale(), (Vector3{1, 1, 1}));
     EXPECT_FALSE(drop.Interation->activeSelf());
 
-    w.DragOverTheDrop(kKey);
+    w.DragOverTheDrop(kCellarKey);
     w.Release();
     EXPECT_EQ(want.calls, (std::vector<std::string>{"SatisfiyCondition", "DoAction", "Interact"}));
     EXPECT_FALSE(want.hasPostAction);
-    EXPECT_FALSE(w.data->HasItem(kKey));
+    EXPECT_FALSE(w.data->HasItem(kCellarKey));
     EXPECT_FALSE(drop.gameObject().activeSelf());
     EXPECT_EQ(w.Screen().inventoryState, InventoryController::InventoryState::Exit);  // toggled closed
     // The sound outlives the target.
@@ -164,21 +162,21 @@ TEST(ObjectDrop, AnAcceptedDropActsInOrderAndEndsTheTarget) {
 TEST(ObjectDrop, ItemsWithStepListsStayUntilFullyUsedAndUpgradablesAreSwapped) {
     {
         DropWorld w;
-        w.Hold({kKey});
-        BaseItem& key = *w.Item(kKey);
+        w.Hold({kCellarKey});
+        BaseItem& key = *w.Item(kCellarKey);
         ObjectDrop& drop = w.Drop();
         key.multipleStepIndex = {187, 188};
         w.Want().InTrigger = true;
         w.Step();
-        w.DragOverTheDrop(kKey);
+        w.DragOverTheDrop(kCellarKey);
         w.Release();
-        EXPECT_TRUE(w.data->HasItem(kKey));
+        EXPECT_TRUE(w.data->HasItem(kCellarKey));
         w.data->steps[187] = w.data->steps[188] = true;
         drop.gameObject().SetActive(true);
         w.Step();
-        w.DragOverTheDrop(kKey);
+        w.DragOverTheDrop(kCellarKey);
         w.Release();
-        EXPECT_FALSE(w.data->HasItem(kKey));
+        EXPECT_FALSE(w.data->HasItem(kCellarKey));
     }
     {
         DropWorld w;

@@ -13,12 +13,9 @@ using namespace engine;
 using namespace game;
 using inventory_test::CountingScript;
 using inventory_test::InventoryWorld;
+using namespace inventory_test;
 
 namespace {
-
-const std::string kLetter = "نامه";
-const std::string kNotebook = "دفترچه";
-const std::string kPhoto = "عکس";
 
 TEST(InventoryDocuments, PagingWrapsBothWaysAndOneDocumentStaysOnPageOne) {
     InventoryWorld w;

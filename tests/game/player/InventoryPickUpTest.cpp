@@ -19,15 +19,9 @@ using namespace engine;
 using namespace game;
 using inventory_test::FakeInteraction;
 using inventory_test::InventoryWorld;
+using namespace inventory_test;
 
 namespace {
-
-const std::string kBattery = "باتری";
-const std::string kEmptyFlashlight = "چراغ قوه خالی";
-const std::string kFlashlight = "چراغ قوه";
-const std::string kLetter = "نامه";
-const std::string kCoin = "سکهٔ قدیمی";  // never carried; its flag 184 records it
-const std::vector<std::string> kFourItems = {"فانوس", "طناب", "کبریت", "کلید زیرزمین"};
 
 bool Holds(const std::vector<std::string>& ids, const std::string& id) {
     return std::find(ids.begin(), ids.end(), id) != ids.end();

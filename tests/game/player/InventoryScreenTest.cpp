@@ -18,14 +18,10 @@
 using namespace engine;
 using namespace game;
 using inventory_test::InventoryWorld;
+using namespace inventory_test;
 using State = InventoryController::InventoryState;
 
 namespace {
-
-const std::string kBattery = "باتری";
-const std::string kEmptyFlashlight = "چراغ قوه خالی";
-const std::string kFlashlight = "چراغ قوه";
-const std::string kRope = "طناب";
 
 Image& ImageOf(const Ref<GameObject>& o) { return *o->GetComponent<Image>(); }
 Color FrameColour(InventorySlot& slot) { return slot.Frame()->GetComponent<Image>()->color; }

@@ -21,6 +21,20 @@
 // the authored wiring of the screen is what they exercise.
 namespace inventory_test {
 
+// Catalogue names the tests use (the content's own entries).
+inline const std::string kBattery = "باتری";
+inline const std::string kEmptyFlashlight = "چراغ قوه خالی";
+inline const std::string kFlashlight = "چراغ قوه";
+inline const std::string kRope = "طناب";
+inline const std::string kCellarKey = "کلید زیرزمین";
+inline const std::string kLetter = "نامه";
+inline const std::string kNotebook = "دفترچه";
+inline const std::string kPhoto = "عکس";
+// Never carried: its step flag 184 is the only record of it.
+inline const std::string kCoin = "سکهٔ قدیمی";
+// Four ordinary items that combine with nothing: a full row.
+inline const std::vector<std::string> kFourItems = {"فانوس", kRope, "کبریت", kCellarKey};
+
 // Stands in for the tappable object while it is not built: the fields and
 // methods the inventory and the drop targets reach by name.
 class FakeInteraction : public engine::Component {
