@@ -116,11 +116,16 @@ void InventoryController::MirrorSettingsButton() {
     if (!settings || !source) return;
     const bool shown = source->activeInHierarchy();
     if (settings->activeSelf() != shown) settings->SetActive(shown);
-    auto* from = source->GetComponent<engine::Button>();
-    auto* to = settings->GetComponent<engine::Button>();
+    // The parts are looked up once: this runs every frame.
+    if (!mirror_.looked) {
+        mirror_ = {source->GetComponent<engine::Button>(), settings->GetComponent<engine::Button>(), ImageOf(source),
+                   ImageOf(settings), true};
+    }
+    engine::Button* from = mirror_.fromButton.get();
+    engine::Button* to = mirror_.toButton.get();
     if (from && to && to->enabled() != from->enabled()) to->SetEnabled(from->enabled());
-    engine::Image* fromImage = ImageOf(source);
-    engine::Image* toImage = ImageOf(settings);
+    engine::Image* fromImage = mirror_.fromImage.get();
+    engine::Image* toImage = mirror_.toImage.get();
     if (fromImage && toImage) {
         toImage->raycastTarget = fromImage->raycastTarget;
         toImage->color = fromImage->color;

@@ -19,6 +19,7 @@ namespace engine {
 class Animator;
 class AudioClip;
 class AudioSource;
+class Button;
 class GameObject;
 class Image;
 class Text;
@@ -294,6 +295,15 @@ private:
     engine::GameObject* PageHolder() const;
     engine::Routine ChangeImageLater(engine::Ref<engine::Image> image);
 
+    // The parts of the inventory and settings buttons the mirror copies between.
+    struct MirrorParts {
+        engine::Ref<engine::Button> fromButton;
+        engine::Ref<engine::Button> toButton;
+        engine::Ref<engine::Image> fromImage;
+        engine::Ref<engine::Image> toImage;
+        bool looked = false;
+    };
+    MirrorParts mirror_;
     // Held ids without a catalogue entry, logged once each.
     std::set<std::string> unknownIds_;
     // Items whose missing icon was logged.
