@@ -118,6 +118,26 @@ TEST(InventoryPickUp, ConfirmTable) {
     }
 }
 
+TEST(InventoryPickUp, TheResultTextStaysOneSecondAtEveryFrameRateAndAfterAHitch) {
+    for (double frame : {1.0 / 20, 1.0 / 60, 1.0 / 144}) {
+        for (bool hitch : {false, true}) {
+            SCOPED_TRACE(testing::Message() << "frame " << frame << (hitch ? " with a hitch" : ""));
+            InventoryWorld w(false, frame);
+            InventoryController& screen = w.Screen();
+            GameEventManager::OnIsOnCanvas();
+            screen.PickUpItemPopUp(AssetRef<BaseItem>(w.Item(kBattery)));
+            screen.PickUpItem();
+            if (hitch) w.world().Step(0.3);  // below the engine's frame-time clamp
+            w.StepSeconds(hitch ? 0.65 - frame : 0.95 - frame);
+            EXPECT_TRUE(w.Shown(screen.PanelTextPopup));
+            EXPECT_TRUE(w.data->isOnCanvas);
+            w.StepSeconds(0.05 + 2 * frame);
+            EXPECT_FALSE(w.Shown(screen.PanelTextPopup));
+            EXPECT_FALSE(w.data->isOnCanvas);
+        }
+    }
+}
+
 TEST(InventoryPickUp, ASuccessListenerSeesTheItemNotYetHeld) {
     InventoryWorld w;
     for (const std::string& name : {kBattery, kLetter}) {
