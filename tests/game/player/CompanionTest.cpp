@@ -21,6 +21,8 @@
 #include "game/player/DirozAnimationStateBehaviour.h"
 #include "game/player/NPCAnimatorStateBehaviour.h"
 #include "game/player/PlayAsNPCController.h"
+#include "game/player/InventoryController.h"
+#include "game/player/MovementButtons.h"
 #include "game/player/PlayAsNPCUIController.h"
 #include "tests/game/player/HeroTestWorld.h"
 
@@ -433,6 +435,10 @@ TEST(CompanionScene, HerButtonWalksHerAndTheCameraFollows) {
     const float herStart = X(*npc);
     const float cameraStart = camera.position().x;
     PlayAsNPCUIController& right = CompanionHud::Button("Right Button");
+    // Her HUD's inventory says so, and the hero's buttons hand over to hers.
+    EXPECT_TRUE(engine::FindFirst<game::InventoryController>()->isForNPC);
+    EXPECT_FALSE(right.gameObject().GetComponent<game::MovementButtons>()->enabled());
+    EXPECT_TRUE(right.enabled());
     PointerEventData data;
     right.OnPointerDown(data);
     w.StepSeconds(1);
