@@ -80,40 +80,10 @@ struct PendingCalls {
         static constexpr PendingField aimController{type, "aimController"};    // the pistol
         static constexpr PendingField aimController2{type, "aimController2"};  // the boss-fight gun
     };
-    // The HUD's inventory screen.
-    struct InventoryController {
-        static constexpr PendingType type{"InventoryController"};
-        static constexpr PendingField isForNPC{type, "isForNPC"};  // bool
-        static constexpr PendingMethod InventoryButtonSetActive{type, "InventoryButtonSetActive"};  // bool
-        // The pick-up pop-up that an item interaction opens.
-        static constexpr PendingField showPickUpItemText{type, "showPickUpItemText"};                          // bool
-        static constexpr PendingField _baseItem{type, "_baseItem"};                                            // the item
-        static constexpr PendingField itemPickUpInteraction{type, "itemPickUpInteraction"};                    // the offering interaction
-        static constexpr PendingField PickUpItemCancelKeepUIDisabled{type, "PickUpItemCancelKeepUIDisabled"};  // bool
-    };
     // The story script that plays a sound while the hero is in a trigger zone.
     struct AudioTriggerEventPostAction {
         static constexpr PendingType type{"AudioTriggerEventPostAction"};
         static constexpr PendingMethod FinishSimple{type, "FinishSimple"};
-    };
-    // A tappable object of the world.
-    struct InteractionController {
-        static constexpr PendingType type{"InteractionController"};
-        static constexpr PendingField interactionReady{type, "interactionReady"};  // bool
-        static constexpr PendingMethod Interact{type, "Interact"};
-        static constexpr PendingField _InteractionType{type, "_InteractionType"};                    // enum
-        static constexpr PendingField InTrigger{type, "InTrigger"};                                  // bool
-        static constexpr PendingField hasCondition{type, "hasCondition"};                            // bool
-        static constexpr PendingField stepIndex{type, "stepIndex"};                                  // int
-        static constexpr PendingField hasPostAction{type, "hasPostAction"};                          // bool
-        static constexpr PendingField postAction{type, "postAction"};                                // story script
-        static constexpr PendingField hasPickUpPopUpCancelEvent{type, "hasPickUpPopUpCancelEvent"};  // bool
-        static constexpr PendingMethod SatisfiyCondition{type, "SatisfiyCondition"};
-        static constexpr PendingMethod RiddleDoneOnCanvas{type, "RiddleDoneOnCanvas"};
-    };
-    // The speech bubble on the hero's and the companion's object.
-    struct UI2WorldTextController {
-        static constexpr PendingType type{"UI2WorldTextController"};
     };
     // The companion's gun.
     struct AimControllerNPC {
@@ -145,10 +115,10 @@ struct PendingCalls {
 
     // Every type above, for the test that fails once one of them is registered.
     static constexpr PendingType kAll[] = {
-        PlayerSoundsController::type,      GameOverController::type,     AimController::type,
-        PlayerAimController::type,         UIAimController::type,        InventoryController::type,
-        AudioTriggerEventPostAction::type, InteractionController::type, UI2WorldTextController::type, AimControllerNPC::type,       ZedidDeathController::type,
-        RovadBossFightDecision::type,      RovadViriziCutscenePostAction::type,
+        PlayerSoundsController::type,       GameOverController::type,   AimController::type,
+        PlayerAimController::type,          UIAimController::type,      AudioTriggerEventPostAction::type,
+        AimControllerNPC::type,             ZedidDeathController::type, RovadBossFightDecision::type,
+        RovadViriziCutscenePostAction::type,
     };
 };
 

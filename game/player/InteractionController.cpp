@@ -21,6 +21,7 @@
 #include "game/player/InteractionDoor.h"
 #include "game/player/InteractionItemRules.h"
 #include "game/player/InteractionStair.h"
+#include "game/player/InventoryController.h"
 #include "game/player/PlayerController.h"
 #include "game/player/SliderTimerController.h"
 #include "game/player/UI2WorldTextController.h"
@@ -320,14 +321,18 @@ void InteractionController::ActRiddle() {
 void InteractionController::ActItem() {
     BaseItem* offered = item.get();
     if (!offered) engine::Log::Warning(gameObject().name, ": an item interaction without an item");
-    using Inventory = PendingCalls::InventoryController;
-    if (engine::Component* inventory = ByNameCalls::FindInScene(Inventory::type)) {
-        if (!hasItemPickUpPopUpInfo) ByNameCalls::WriteBool(inventory, Inventory::showPickUpItemText, false);
-        ByNameCalls::WriteLink(inventory, Inventory::_baseItem, offered);
-        ByNameCalls::WriteLink(inventory, Inventory::itemPickUpInteraction, this);
+    if (InventoryController* inventory = Inventory()) {
+        if (!hasItemPickUpPopUpInfo) inventory->showPickUpItemText = false;
+        inventory->_baseItem = offered;
+        inventory->itemPickUpInteraction = this;
     }
     GameEventManager::OnIsOnCanvas();
     GameEventManager::OnPickupItem(offered);
+}
+
+InventoryController* InteractionController::Inventory() {
+    if (!inventory_) inventory_ = engine::FindFirst<InventoryController>();
+    return inventory_.get();
 }
 
 void InteractionController::RunPostAction() {
@@ -409,9 +414,7 @@ void InteractionController::ReSubscribeToPickUpEvent() {
 }
 
 void InteractionController::PickUpItemOnCanvas() {
-    using Inventory = PendingCalls::InventoryController;
-    if (engine::Component* inventory = ByNameCalls::FindInScene(Inventory::type))
-        ByNameCalls::WriteBool(inventory, Inventory::PickUpItemCancelKeepUIDisabled, true);
+    if (InventoryController* inventory = Inventory()) inventory->PickUpItemCancelKeepUIDisabled = true;
     ActItem();
 }
 

@@ -22,6 +22,7 @@ template <class T> class TypeBuilder;
 namespace game {
 
 class IPlayableCompanion;
+class InventoryController;
 class PlayerController;
 class PostInteractionEventBase;
 class UI2WorldTextController;
@@ -254,6 +255,8 @@ private:
     // The linked script's DoAction when hasPostAction and a script is linked.
     void RunPostAction();
     UI2WorldTextController* SpeakerBubble();
+    // The HUD's inventory screen, looked up at the first item interaction.
+    InventoryController* Inventory();
     IPlayableCompanion* Companion() const;
     engine::Routine JumpOpening();
     void OnCinematicOn();
@@ -276,6 +279,7 @@ private:
     bool handedOver_ = false;
     bool listensToFadeOut_ = false;
     bool indicatorMissingLogged_ = false;
+    engine::Ref<InventoryController> inventory_;
 };
 
 }  // namespace game

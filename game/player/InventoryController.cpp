@@ -18,6 +18,7 @@
 #include "game/core/GameEventManager.h"
 #include "game/core/Inventory.h"
 #include "game/player/InsideDocumentItemPickUp.h"
+#include "game/player/InteractionController.h"
 #include "game/player/InventorySlot.h"
 #include "game/player/PlayerController.h"
 #include "game/player/ToyDrawer.h"

@@ -31,6 +31,7 @@ namespace game {
 class Inventory;
 class InventorySlot;
 class InsideDocumentItemPickUp;
+class InteractionController;
 class PlayerController;
 class ToyDrawer;
 
@@ -130,7 +131,7 @@ public:
     engine::Ref<PlayerController> _playerController;
     // The interaction handed in by the three-argument pop-up; cleared only
     // when a pick-up completes.
-    engine::Ref<engine::Component> interaction;
+    engine::Ref<InteractionController> interaction;
     // An object hidden and forgotten when the pick-up completes.
     engine::Ref<engine::GameObject> currentRiddleObject;
     // The document-tab button, the inventory button and the settings button of the HUD.
@@ -145,13 +146,13 @@ public:
     // Plays every inventory sound.
     engine::Ref<engine::AudioSource> sfx;
     // Declared for authored data; the screen does not use it.
-    engine::Ref<engine::Component> itemPickUp;
+    engine::Ref<InteractionController> itemPickUp;
     // On the result panel: the item's icon, the backpack picture, the documents picture.
     engine::Ref<engine::Image> itemImage;
     engine::Ref<engine::Image> inventoryImage;
     engine::Ref<engine::Image> documentImage;
     // The item interaction that handed over the pending item (it writes this itself).
-    engine::Ref<engine::Component> itemPickUpInteraction;
+    engine::Ref<InteractionController> itemPickUpInteraction;
     // Whether PickUpItem shows the result text; every completed pick-up sets it back.
     bool showPickUpItemText = true;
     // The reader page's in-document pick-up.
@@ -212,7 +213,7 @@ public:
     void PickUpItemPopUp(BaseItem* item, engine::GameObject* riddleObject);
     // As above, remembering the interaction; its hasPickUpPopUpCancelEvent
     // decides whether the result text's close leaves the modal state.
-    void PickUpItemPopUp(BaseItem* item, engine::Component* withInteraction, engine::GameObject* riddleObject);
+    void PickUpItemPopUp(BaseItem* item, InteractionController* withInteraction, engine::GameObject* riddleObject);
     // The two-argument form that keeps the modal state after the pick-up.
     void PickUpItemOnCanvasSimple(BaseItem* item, engine::GameObject* riddleObject);
     // The pop-up's confirm: takes the pending item.

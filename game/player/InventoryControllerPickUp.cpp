@@ -6,22 +6,17 @@
 #include "engine/core/Time.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/Text.h"
-#include "game/core/ByNameCalls.h"
 #include "game/core/GameData.h"
 #include "game/core/GameEventManager.h"
 #include "game/core/Inventory.h"
+#include "game/player/InteractionController.h"
 #include "game/player/InventoryController.h"
 
 namespace game {
 
 namespace {
 
-using Interaction = PendingCalls::InteractionController;
-
 bool IsDocument(const BaseItem& item) { return item.type == ItemType::Docs; }
-
-// The interaction kind of a riddle or quick-time event, by its number.
-constexpr int kRiddleInteraction = 4;
 
 }  // namespace
 
@@ -54,13 +49,12 @@ void InventoryController::PickUpItemPopUp(BaseItem* item, engine::GameObject* ri
     currentRiddleObject = riddleObject;
 }
 
-void InventoryController::PickUpItemPopUp(BaseItem* item, engine::Component* withInteraction,
+void InventoryController::PickUpItemPopUp(BaseItem* item, InteractionController* withInteraction,
                                           engine::GameObject* riddleObject) {
     PickUpItemPopUp(item, riddleObject);
     if (!item) return;
     interaction = withInteraction;
-    tempIsOffCanvasAfterPickUp =
-        !ByNameCalls::ReadBool(withInteraction, Interaction::hasPickUpPopUpCancelEvent, true);
+    tempIsOffCanvasAfterPickUp = withInteraction && !withInteraction->hasPickUpPopUpCancelEvent;
 }
 
 void InventoryController::PickUpItemOnCanvasSimple(BaseItem* item, engine::GameObject* riddleObject) {
@@ -140,14 +134,12 @@ void InventoryController::PickUpItemCancel() {
         else GameEventManager::OnIsOffCanvas();
         return;
     }
-    if (ByNameCalls::ReadBool(interaction.get(), Interaction::hasPickUpPopUpCancelEvent, true))
-        GameEventManager::OnIsOffCanvas();
+    if (interaction->hasPickUpPopUpCancelEvent) GameEventManager::OnIsOffCanvas();
 }
 
 void InventoryController::InteractionRiddleDone() {
-    engine::Component* riddle = interaction.get();
-    if (riddle && ByNameCalls::ReadInt(riddle, Interaction::_InteractionType, -1) == kRiddleInteraction)
-        ByNameCalls::Call(riddle, Interaction::RiddleDoneOnCanvas);
+    InteractionController* riddle = interaction.get();
+    if (riddle && riddle->_InteractionType == InteractionType::Riddle) riddle->RiddleDoneOnCanvas();
 }
 
 void InventoryController::HideCurrentRiddleObject() {

@@ -11,20 +11,14 @@
 #include "engine/input/Input.h"
 #include "engine/reflect/TypeBuilder.h"
 #include "engine/render/SpriteRenderer.h"
-#include "game/core/ByNameCalls.h"
 #include "game/core/GameData.h"
 #include "game/core/GameEventManager.h"
 #include "game/core/PostInteractionEventBase.h"
+#include "game/player/InteractionController.h"
 #include "game/player/InventoryController.h"
 #include "game/services/PlayAudioAfterDeactivation.h"
 
 namespace game {
-
-namespace {
-
-using Interaction = PendingCalls::InteractionController;
-
-}  // namespace
 
 InventoryController* ObjectDrop::Screen() {
     if (!_inventoryController) _inventoryController = engine::FindFirst<InventoryController>();
@@ -41,9 +35,8 @@ void ObjectDrop::OnCreated() {
     animator = gameObject().GetComponent<engine::Animator>();
     InactiveLook();
 
-    engine::Component* want = WantInteraction.get();
-    if (want && ByNameCalls::ReadBool(want, Interaction::hasCondition, false) &&
-        PostInteractionEventBase::ReadStep(ByNameCalls::ReadInt(want, Interaction::stepIndex, -1))) {
+    InteractionController* want = WantInteraction.get();
+    if (want && want->hasCondition && PostInteractionEventBase::ReadStep(want->stepIndex)) {
         // The want is fulfilled already.
         if (engine::GameObject* parent = gameObject().parentObject()) parent->SetActive(false);
     }
@@ -154,8 +147,8 @@ void ObjectDrop::OnFrame() {
         }
     }
 
-    if (engine::Component* want = WantInteraction.get()) {
-        IsInTrigger = ByNameCalls::ReadBool(want, Interaction::InTrigger, false);
+    if (InteractionController* want = WantInteraction.get()) {
+        IsInTrigger = want->InTrigger;
         if (engine::GameObject* icon = iconWant.get(); icon && icon->activeSelf() != IsInTrigger)
             icon->SetActive(IsInTrigger);
     }
@@ -163,8 +156,8 @@ void ObjectDrop::OnFrame() {
 
 void ObjectDrop::Accept() {
     PlayAccepted();
-    engine::Component* want = WantInteraction.get();
-    if (want) ByNameCalls::Call(want, Interaction::SatisfiyCondition);
+    InteractionController* want = WantInteraction.get();
+    if (want) want->SatisfiyCondition();
     InventoryController* screen = Screen();
     if (!screen) {
         engine::Log::Warning("ObjectDrop on ", gameObject().name, ": no inventory screen; the item stays held");
@@ -183,7 +176,7 @@ void ObjectDrop::Accept() {
     RunWantScript();
     if (OpenRiddleAftarWantAction) {
         if (!toggled && screen) screen->ToggleQuickInventory();
-        if (want) ByNameCalls::Call(want, Interaction::Interact);
+        if (want) want->Interact();
     }
     if (want) gameObject().SetActive(false);
 }
@@ -214,11 +207,11 @@ void ObjectDrop::Upgrade(InventoryController& screen) {
 }
 
 void ObjectDrop::RunWantScript() {
-    engine::Component* want = WantInteraction.get();
-    if (!want || !ByNameCalls::ReadBool(want, Interaction::hasPostAction, false)) return;
-    auto* script = dynamic_cast<PostInteractionEventBase*>(ByNameCalls::ReadLink(want, Interaction::postAction));
+    InteractionController* want = WantInteraction.get();
+    if (!want || !want->hasPostAction) return;
+    PostInteractionEventBase* script = want->postAction.get();
     if (!script) return;
-    ByNameCalls::WriteBool(want, Interaction::hasPostAction, false);
+    want->hasPostAction = false;
     script->DoAction();
 }
 

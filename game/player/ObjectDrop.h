@@ -21,6 +21,7 @@ template <class T> class TypeBuilder;
 
 namespace game {
 
+class InteractionController;
 class InventoryController;
 
 // A want icon in the world beside a tappable object: it takes one item (or
@@ -52,7 +53,7 @@ public:
     engine::Ref<engine::GameObject> GreenCircle;
     engine::Ref<engine::GameObject> RedCircle;
     // The interaction that wants the item.
-    engine::Ref<engine::Component> WantInteraction;
+    engine::Ref<InteractionController> WantInteraction;
     // The quick inventory is open.
     bool IsActive = false;
     engine::AssetRef<engine::Sprite> UnknowSprite;

@@ -49,35 +49,6 @@ public:
     static void Describe(TypeBuilder<Bare>& t) { t.template Base<Component>(); }
 };
 
-// The kind of a tappable object, held as an enumeration.
-enum class FakeKind { Text = 0, Riddle = 4 };
-
-class FakeInteraction : public Component {
-public:
-    FakeKind _InteractionType = FakeKind::Riddle;
-    int stepIndex = 12;
-    bool InTrigger = false;
-    static void Describe(TypeBuilder<FakeInteraction>& t) {
-        t.Base<Component>();
-        t.Field("_InteractionType", &FakeInteraction::_InteractionType);
-        t.Field("stepIndex", &FakeInteraction::stepIndex);
-        t.Field("InTrigger", &FakeInteraction::InTrigger);
-    }
-};
-
-TEST(ByNameCalls, IntsAndEnumsReadAsNumbersAndAnythingElseGivesTheFallback) {
-    using Interaction = PendingCalls::InteractionController;
-    TestWorld world;
-    world->registry().Enum<FakeKind>("FakeKind", {{"Text", FakeKind::Text}, {"Riddle", FakeKind::Riddle}});
-    world->registry().Add<FakeInteraction>("InteractionController");
-    auto* interaction = GameObject::Create("door")->AddComponent<FakeInteraction>();
-    EXPECT_EQ(ByNameCalls::ReadInt(interaction, Interaction::stepIndex, -1), 12);
-    EXPECT_EQ(ByNameCalls::ReadInt(interaction, Interaction::_InteractionType, -1), 4);
-    EXPECT_EQ(ByNameCalls::ReadInt(interaction, Interaction::InTrigger, -1), -1);
-    EXPECT_EQ(ByNameCalls::ReadInt(nullptr, Interaction::stepIndex, -1), -1);
-    EXPECT_EQ(world.CountLog("InTrigger is not a int"), 1);
-}
-
 TEST(PendingCalls, NoTypeOfTheLedgerIsRegistered) {
     TestWorld world;
     for (game::PendingType type : PendingCalls::kAll)
@@ -106,12 +77,12 @@ TEST(ByNameCalls, OnceBuiltFieldsAreReadAndSetTypedAndEveryMismatchWarnsOnce) {
     world->registry().Add<FakeGameOver>("GameOverController");
     world->registry().Add<FakeAimPanel>("UIAimController");
     world->registry().Add<Bare<1>>("PlayerSoundsController");
-    world->registry().Add<Bare<2>>("InteractionController");
+    world->registry().Add<Bare<2>>("AimControllerNPC");
     GameObject* object = GameObject::Create("screen");
     auto* screen = object->AddComponent<FakeGameOver>();
     auto* panel = object->AddComponent<FakeAimPanel>();
     auto* sounds = object->AddComponent<Bare<1>>();
-    auto* interaction = object->AddComponent<Bare<2>>();
+    auto* npcGun = object->AddComponent<Bare<2>>();
     auto* stranger = GameObject::Create("stranger")->AddComponent<FakeAimPanel>();
 
     EXPECT_EQ(ByNameCalls::FindInScene(GameOver::type), screen);
@@ -148,8 +119,8 @@ TEST(ByNameCalls, OnceBuiltFieldsAreReadAndSetTypedAndEveryMismatchWarnsOnce) {
          [&] { return ByNameCalls::Call(sounds, PendingCalls::PlayerSoundsController::StopPlayerSounds); },
          "PlayerSoundsController has no method StopPlayerSounds"},
         {"no such field",
-         [&] { return ByNameCalls::ReadBool(interaction, PendingCalls::InteractionController::InTrigger, false); },
-         "InteractionController has no field InTrigger"},
+         [&] { return ByNameCalls::WriteBool(npcGun, PendingCalls::AimControllerNPC::isReloading, true); },
+         "AimControllerNPC has no field isReloading"},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);

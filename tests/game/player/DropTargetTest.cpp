@@ -24,7 +24,6 @@
 using namespace engine;
 using namespace game;
 using inventory_test::CountingScript;
-using inventory_test::FakeInteraction;
 using inventory_test::InventoryWorld;
 using namespace inventory_test;
 
@@ -36,7 +35,9 @@ public:
         : InventoryWorld(false, 1.0 / 60.0, {}, "inventory-drops", prepare) {}
 
     ObjectDrop& Drop() { return *FindFirst<ObjectDrop>(); }
-    FakeInteraction& Want() { return *GameObject::Find("Cellar Door")->GetComponent<FakeInteraction>(); }
+    InteractionController& Want() { return *GameObject::Find("Cellar Door")->GetComponent<InteractionController>(); }
+    // The door's own pop-up: its tap (the kind the sample door has) shows it.
+    static bool DoorOpened() { return Active("Cellar Door Popup"); }
     CountingScript& Script(const char* name) { return *GameObject::Find(name)->GetComponent<CountingScript>(); }
     ToyDrawer& Drawer() { return *FindFirst<ToyDrawer>(); }
     static bool Active(const char* name) {
@@ -100,7 +101,8 @@ TEST(ObjectDrop, AReleaseOutsideTheWantedZoneDoesNothing) {
     w.Step();
     w.DragOverTheDrop(kCellarKey);
     w.Release();
-    EXPECT_TRUE(w.Want().calls.empty());
+    EXPECT_FALSE(w.Want().isSatisfied);
+    EXPECT_FALSE(w.data->steps[186]);
     EXPECT_TRUE(w.data->HasItem(kCellarKey));
     EXPECT_TRUE(w.Drop().gameObject().activeSelf());
     EXPECT_FALSE(w.Drop().iconWant->activeSelf());
@@ -123,20 +125,27 @@ TEST(ObjectDrop, ARefusedDropOnlySounds) {
             EXPECT_FLOAT_EQ(e.volume, 0.6f);
         }
     EXPECT_EQ(refusals, 1);
-    EXPECT_TRUE(w.Want().calls.empty());
+    EXPECT_FALSE(w.Want().isSatisfied);
+    EXPECT_FALSE(w.data->steps[186]);
     EXPECT_TRUE(w.data->HasItem(kBattery));
 }
 
 TEST(ObjectDrop, AnAcceptedDropActsInOrderAndEndsTheTarget) {
     DropWorld w;
     w.Hold({kCellarKey});
-    FakeInteraction& want = w.Want();
+    InteractionController& want = w.Want();
     CountingScript& script = w.Script("Cellar Door Script");
-    script.log = &want.calls;
+    // What the script sees when it runs: the condition met, the door not yet tapped.
+    std::vector<std::string> seen;
+    script.onRun = [&] {
+        seen.push_back(std::string(want.isSatisfied && w.data->steps[186] ? "satisfied" : "unsatisfied") +
+                       (DropWorld::DoorOpened() ? ", opened" : ", closed"));
+    };
     ObjectDrop& drop = w.Drop();
+    InventoryController& screen = w.Screen();
     drop.OpenRiddleAftarWantAction = true;
     want.InTrigger = true;
-    w.Screen().ToggleQuickInventory();
+    screen.ToggleQuickInventory();
     w.Step();
     EXPECT_TRUE(drop.IsActive);
     EXPECT_EQ(drop.iconWant->transform().localScale(), (Vector3{1, 1, 1}));
@@ -144,11 +153,13 @@ TEST(ObjectDrop, AnAcceptedDropActsInOrderAndEndsTheTarget) {
 
     w.DragOverTheDrop(kCellarKey);
     w.Release();
-    EXPECT_EQ(want.calls, (std::vector<std::string>{"SatisfiyCondition", "DoAction", "Interact"}));
+    EXPECT_EQ(seen, std::vector<std::string>{"satisfied, closed"});
+    EXPECT_TRUE(DropWorld::DoorOpened());  // then tapped: its pop-up hides the HUD
+    EXPECT_FALSE(screen.gameObject().activeInHierarchy());
     EXPECT_FALSE(want.hasPostAction);
     EXPECT_FALSE(w.data->HasItem(kCellarKey));
     EXPECT_FALSE(drop.gameObject().activeSelf());
-    EXPECT_EQ(w.Screen().inventoryState, InventoryController::InventoryState::Exit);  // toggled closed
+    EXPECT_EQ(screen.inventoryState, InventoryController::InventoryState::Exit);  // toggled closed
     // The sound outlives the target.
     PlayAudioAfterDeactivation* sound = FindFirst<PlayAudioAfterDeactivation>();
     ASSERT_NE(sound, nullptr);

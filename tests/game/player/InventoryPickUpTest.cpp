@@ -17,7 +17,6 @@
 
 using namespace engine;
 using namespace game;
-using inventory_test::FakeInteraction;
 using inventory_test::InventoryWorld;
 using namespace inventory_test;
 
@@ -176,7 +175,7 @@ TEST(InventoryPickUp, PopUpForms) {
 
     // The three-argument form has no guard and takes the interaction's cancel rule.
     GameObject* host = GameObject::Create("Interaction");
-    auto* interaction = static_cast<FakeInteraction*>(host->AddComponent("InteractionController"));
+    auto* interaction = host->AddComponent<InteractionController>();
     for (bool cancelEvent : {false, true}) {
         interaction->hasPickUpPopUpCancelEvent = cancelEvent;
         screen.PickUpItemPopUp(letter, interaction, nullptr);
@@ -214,12 +213,20 @@ TEST(InventoryPickUp, PopUpForms) {
 }
 
 TEST(InventoryPickUp, ARiddleInteractionIsToldWhenItsItemIsTaken) {
-    InventoryWorld w;
-    auto* riddle = static_cast<FakeInteraction*>(GameObject::Create("Riddle")->AddComponent("InteractionController"));
-    riddle->_InteractionType = 4;
-    w.Screen().PickUpItemPopUp(w.Item(kBattery), riddle, nullptr);
-    w.Screen().PickUpItem();
-    EXPECT_EQ(riddle->calls, std::vector<std::string>{"RiddleDoneOnCanvas"});
+    for (InteractionType kind : {InteractionType::Riddle, InteractionType::Popup}) {
+        SCOPED_TRACE(static_cast<int>(kind));
+        InventoryWorld w;
+        auto* interaction = GameObject::Create("Riddle")->AddComponent<InteractionController>();
+        interaction->_InteractionType = kind;
+        interaction->stepIndexRiddle = 185;
+        w.data->steps[185] = false;
+        w.Step();
+        w.Screen().PickUpItemPopUp(w.Item(kBattery), interaction, nullptr);
+        w.Screen().PickUpItem();
+        const bool told = kind == InteractionType::Riddle;
+        EXPECT_EQ(interaction->isRiddleDone, told);
+        EXPECT_EQ(w.data->steps[185], told);
+    }
 }
 
 TEST(InventoryPickUp, ARewardIsUntimedUntestedForRoomAndRaisesNoSuccess) {

@@ -12,6 +12,7 @@
 #include "game/core/GameData.h"
 #include "game/core/GameEventManager.h"
 #include "game/core/PostInteractionEventBase.h"
+#include "game/player/InteractionController.h"
 #include "game/player/InventoryController.h"
 #include "game/player/InventorySlot.h"
 #include "game/player/PlayerController.h"
@@ -35,47 +36,16 @@ inline const std::string kCoin = "سکهٔ قدیمی";
 // Four ordinary items that combine with nothing: a full row.
 inline const std::vector<std::string> kFourItems = {"فانوس", kRope, "کبریت", kCellarKey};
 
-// Stands in for the tappable object while it is not built: the fields and
-// methods the inventory and the drop targets reach by name.
-class FakeInteraction : public engine::Component {
-public:
-    bool InTrigger = false;
-    bool hasCondition = false;
-    int stepIndex = 0;
-    bool hasPostAction = false;
-    engine::Ref<game::PostInteractionEventBase> postAction;
-    bool hasPickUpPopUpCancelEvent = false;
-    int _InteractionType = 0;
-    std::vector<std::string> calls;
-
-    void SatisfiyCondition() { calls.push_back("SatisfiyCondition"); }
-    void Interact() { calls.push_back("Interact"); }
-    void RiddleDoneOnCanvas() { calls.push_back("RiddleDoneOnCanvas"); }
-
-    static void Describe(engine::TypeBuilder<FakeInteraction>& t) {
-        t.Base<engine::Component>();
-        t.Field("InTrigger", &FakeInteraction::InTrigger);
-        t.Field("hasCondition", &FakeInteraction::hasCondition);
-        t.Field("stepIndex", &FakeInteraction::stepIndex);
-        t.Field("hasPostAction", &FakeInteraction::hasPostAction);
-        t.Field("postAction", &FakeInteraction::postAction);
-        t.Field("hasPickUpPopUpCancelEvent", &FakeInteraction::hasPickUpPopUpCancelEvent);
-        t.Field("_InteractionType", &FakeInteraction::_InteractionType);
-        t.Method("SatisfiyCondition", &FakeInteraction::SatisfiyCondition);
-        t.Method("Interact", &FakeInteraction::Interact);
-        t.Method("RiddleDoneOnCanvas", &FakeInteraction::RiddleDoneOnCanvas);
-    }
-};
-
 // A story script that counts its runs and, like the real ones, may set its flag.
 class CountingScript : public game::PostInteractionEventBase {
 public:
     int runs = 0;
     bool setsFlag = false;
-    std::vector<std::string>* log = nullptr;
+    // Called at each run, to look at the world as the script sees it.
+    std::function<void()> onRun;
     void DoAction() override {
         ++runs;
-        if (log) log->push_back("DoAction");
+        if (onRun) onRun();
         if (setsFlag) game::GameData::GetInstance()->SaveStepIndex(stepIndex);
     }
     static void Describe(engine::TypeBuilder<CountingScript>& t) {
@@ -101,7 +71,6 @@ public:
                             const std::filesystem::path& dataFolder = {}, const std::string& fixture = {},
                             const std::function<void(game::GameData&)>& prepare = {})
         : TestWorld(InventoryOptions(frameTime, dataFolder)) {
-        world().registry().Add<FakeInteraction>("InteractionController");
         world().registry().Add<CountingScript>("CountingScript");
         data = game::GameData::GetInstance();
         data->itemIds.clear();
