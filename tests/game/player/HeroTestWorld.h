@@ -1,6 +1,7 @@
 #pragma once
 
 #include "engine/core/Lookup.h"
+#include "engine/core/Transform.h"
 #include "game/core/GameData.h"
 #include "game/player/PlayerController.h"
 #include "tests/support/TestWorld.h"
@@ -14,6 +15,16 @@ inline testing_support::TestWorld::Options HeroOptions(double frameTime) {
     testing_support::TestWorld::Options o = testing_support::TestWorld::ShippedContent(frameTime);
     o.freshGameData = true;
     return o;
+}
+
+// Sets the hero down at `x` (same height) and lets the zones he now stands
+// in notice him.
+inline void PutHeroAt(testing_support::TestWorld& world, float x) {
+    game::PlayerController& hero = *engine::FindFirst<game::PlayerController>();
+    engine::Vector3 p = hero.transform().position();
+    p.x = x;
+    hero.transform().SetPosition(p);
+    world.Step(3);
 }
 
 class HeroWorld : public testing_support::TestWorld {

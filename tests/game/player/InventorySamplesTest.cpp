@@ -13,10 +13,10 @@
 #include "game/player/InventoryController.h"
 #include "game/player/ObjectDrop.h"
 #include "game/player/PlayerController.h"
+#include "tests/game/player/HeroTestWorld.h"
 #include "tests/game/player/InventoryTestWorld.h"
 
 using engine::GameObject;
-using engine::Vector3;
 
 namespace {
 
@@ -32,19 +32,12 @@ struct Samples : testing_support::TestWorld {
         StepSeconds(2);  // the scene fader's fade-in gives the taps back
     }
     game::GameData* data;
-    game::PlayerController* Hero() { return engine::FindFirst<game::PlayerController>(); }
     game::InventoryController& Screen() { return *engine::FindFirst<game::InventoryController>(); }
     static bool Active(const char* name) {
         GameObject* o = GameObject::Find(name);
         return o && o->activeSelf();
     }
-    void PutHeroAt(float x) {
-        game::PlayerController& hero = *Hero();
-        Vector3 p = hero.transform().position();
-        p.x = x;
-        hero.transform().SetPosition(p);
-        Step(3);
-    }
+    void PutHeroAt(float x) { hero_test::PutHeroAt(*this, x); }
 };
 
 }  // namespace

@@ -5,9 +5,11 @@
 #include <string>
 #include <vector>
 
+#include "engine/assets/Resources.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Lookup.h"
 #include "engine/core/Transform.h"
+#include "game/core/InventoryItem.h"
 #include "game/narrative/SequentialEventBuilder.h"
 #include "game/player/InteractionController.h"
 #include "game/player/PlayerController.h"
@@ -27,13 +29,7 @@ struct Station : HeroWorld {
     game::InteractionController& Interaction(const std::string& name) {
         return *GameObject::Find(name)->GetComponent<game::InteractionController>();
     }
-    void PutHeroAt(float x) {
-        game::PlayerController& hero = *Hero();
-        Vector3 p = hero.transform().position();
-        p.x = x;
-        hero.transform().SetPosition(p);
-        Step(3);
-    }
+    void PutHeroAt(float x) { hero_test::PutHeroAt(*this, x); }
 };
 
 }  // namespace
@@ -93,5 +89,26 @@ TEST(StationSamples, TheStairsCarryTheHeroUpAndDown) {
     w.StepSeconds(2.1);
     EXPECT_EQ(hero.transform().position(), Vector3(18.5f, 0, 0));
     EXPECT_FALSE(hero.IsRightFace);
+    EXPECT_EQ(w.uncaughtErrors(), std::vector<std::string>{});
+}
+
+// The two pick-ups by the station go to the shared HUD's inventory: each is
+// offered on its tap, held on the confirm and gone from the platform.
+TEST(StationSamples, ThePickUpsByTheStationAreTakenIntoTheInventory) {
+    Station w;
+    // The fresh game state has no catalogue: the shipped one's two entries.
+    for (const char* entry : {"items/Battery", "items/EmptyFlashlight"})
+        w.data->inventoryItems.emplace_back(engine::Resources::Load<game::InventoryItem>(entry));
+    w.PutHeroAt(-14);
+    for (const char* name : {"Battery", "Empty Flashlight"}) {
+        SCOPED_TRACE(name);
+        GameObject* pickUp = GameObject::Find(name);
+        ASSERT_NE(pickUp, nullptr);
+        w.Tap(name);
+        w.Tap("PickUp Confirm");
+        EXPECT_FALSE(pickUp->activeSelf());
+        w.StepSeconds(1.5);  // the result text closes
+    }
+    EXPECT_EQ(w.data->itemIds, (std::vector<std::string>{"باتری", "چراغ قوه خالی"}));
     EXPECT_EQ(w.uncaughtErrors(), std::vector<std::string>{});
 }
