@@ -229,6 +229,52 @@ TEST(InventoryPickUp, ARiddleInteractionIsToldWhenItsItemIsTaken) {
     }
 }
 
+// A tappable item hands its item to the screen: the pop-up opens with it,
+// the interaction is remembered, and its two one-shot settings reach the
+// screen (no pop-up info: no result text; offered from a screen: a cancel
+// keeps the modal state).
+TEST(InventoryPickUp, AnItemInteractionHandsItsItemOver) {
+    struct Case {
+        const char* name;
+        bool popUpInfo;
+        bool fromAScreen;
+        bool heldAfter;
+        bool resultShown;
+        bool modalAfter;
+    };
+    const Case cases[] = {
+        {"tapped, with pop-up info, confirmed", true, false, true, true, true},
+        {"tapped, without pop-up info, confirmed", false, false, true, false, false},
+        {"offered from a screen, cancelled", true, true, false, false, true},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        InventoryWorld w;
+        auto* battery = GameObject::Create("Battery")->AddComponent<InteractionController>();
+        battery->_InteractionType = InteractionType::Item;
+        battery->item = w.Item(kBattery);
+        battery->hasItemPickUpPopUpInfo = c.popUpInfo;
+        w.Step();
+        battery->InTrigger = true;
+        if (c.fromAScreen) battery->PickUpItemOnCanvas();
+        else battery->Interact();
+
+        InventoryController& screen = w.Screen();
+        ASSERT_TRUE(w.Shown(screen.PickUpPopUp));
+        EXPECT_EQ(screen._baseItem.get(), w.Item(kBattery));
+        EXPECT_EQ(screen.itemPickUpInteraction.get(), battery);
+        EXPECT_EQ(screen.showPickUpItemText, c.popUpInfo);
+        EXPECT_EQ(screen.PickUpItemCancelKeepUIDisabled, c.fromAScreen);
+        EXPECT_TRUE(w.data->isOnCanvas);
+
+        w.Tap(c.fromAScreen ? "PickUp Cancel" : "PickUp Confirm");
+        EXPECT_EQ(Holds(w.data->itemIds, kBattery), c.heldAfter);
+        EXPECT_EQ(battery->gameObject().activeSelf(), !c.heldAfter);
+        EXPECT_EQ(w.Shown(screen.PanelTextPopup), c.resultShown);
+        EXPECT_EQ(w.data->isOnCanvas, c.modalAfter);
+    }
+}
+
 TEST(InventoryPickUp, ARewardIsUntimedUntestedForRoomAndRaisesNoSuccess) {
     InventoryWorld w;
     w.Hold(kFourItems);
