@@ -1,14 +1,14 @@
 #include "game/riddles/frame/RiddleHud.h"
 
-#include "game/core/ByNameCalls.h"
-#include "game/core/PendingCalls.h"
+#include "engine/core/Lookup.h"
+#include "game/player/InventoryController.h"
 
 namespace game {
 
 bool RiddleHud::InventoryButtonSetActive(bool active) {
-    using Inventory = PendingCalls::InventoryController;
-    engine::Component* inventory = ByNameCalls::FindInScene(Inventory::type);
-    return inventory && ByNameCalls::Call(inventory, Inventory::InventoryButtonSetActive, active);
+    InventoryController* inventory = engine::FindFirst<InventoryController>();
+    if (inventory) inventory->InventoryButtonSetActive(active);
+    return inventory != nullptr;
 }
 
 }  // namespace game

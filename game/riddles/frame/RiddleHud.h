@@ -3,8 +3,7 @@
 namespace game {
 
 // The HUD's inventory button as riddles show and hide it: through the
-// scene's inventory screen, reached through the ledger of calls by name
-// until it is built.
+// scene's inventory screen.
 struct RiddleHud {
     // Shows or hides the inventory button; false (and nothing happens) when
     // the scene has no inventory screen.

@@ -40,18 +40,12 @@ public:
     static void Describe(engine::TypeBuilder<NotingScript>& t) { t.Base<game::PostInteractionEventBase>(); }
 };
 
-// Stands in for the inventory screen: notes the button's visibility.
-class FakeInventory : public engine::Component {
+// On the inventory screen's button: notes when the screen shows or hides it.
+class ButtonWatch : public engine::Component {
 public:
-    bool buttonShown = true;
-    void InventoryButtonSetActive(bool value) {
-        buttonShown = value;
-        Log().push_back(std::string("InventoryButton ") + (value ? "shown" : "hidden"));
-    }
-    static void Describe(engine::TypeBuilder<FakeInventory>& t) {
-        t.Base<engine::Component>();
-        t.Method("InventoryButtonSetActive", &FakeInventory::InventoryButtonSetActive);
-    }
+    void OnEnable() override { Log().push_back("InventoryButton shown"); }
+    void OnDisable() override { Log().push_back("InventoryButton hidden"); }
+    static void Describe(engine::TypeBuilder<ButtonWatch>& t) { t.Base<engine::Component>(); }
 };
 
 inline testing_support::TestWorld::Options RiddleOptions(double frameTime) {
@@ -66,7 +60,7 @@ public:
     explicit RiddleWorld(double frameTime = 1.0 / 60.0) : RiddleWorld(RiddleOptions(frameTime)) {}
     explicit RiddleWorld(const Options& options) : TestWorld(options) {
         world().registry().Add<NotingScript>("NotingScript");
-        world().registry().Add<FakeInventory>("InventoryController");
+        world().registry().Add<ButtonWatch>("ButtonWatch");
         using Bus = game::GameEventManager;
         Note(Bus::IsOnCanvasEvent(), "OnIsOnCanvas");
         Note(Bus::IsOffCanvasEvent(), "OnIsOffCanvas");
