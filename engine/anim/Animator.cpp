@@ -6,6 +6,7 @@
 #include "engine/assets/AssetDatabase.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Log.h"
+#include "engine/core/Transform.h"
 #include "engine/core/World.h"
 #include "engine/reflect/ByName.h"
 #include "engine/reflect/Registry.h"
@@ -265,22 +266,37 @@ bool Animator::Exit(const StateRun& run, unsigned serial) {
     return true;
 }
 
+namespace {
+
+// The component that shows a state's placeholder `field`: the animator's
+// object's own, else the first one below it, so an animator on a
+// character's root can colour the body drawn by a child.
+Component* PlaceholderTarget(GameObject& object, std::string_view field, const FieldInfo** info,
+                             const TypeInfo** owner) {
+    if (Component* c = ByName::FindField(object, "", field, info, owner)) return c;
+    for (Transform* child : object.transform().children())
+        if (Component* c = PlaceholderTarget(child->gameObject(), field, info, owner)) return c;
+    return nullptr;
+}
+
+}  // namespace
+
 void Animator::ShowPlaceholder(int state) {
     const AnimatorState& s = bound_->states[static_cast<std::size_t>(state)];
     if (!s.sprite.empty()) {
         const FieldInfo* field = nullptr;
         const TypeInfo* owner = nullptr;
-        if (Component* c = ByName::FindField(gameObject(), "", "sprite", &field, &owner))
+        if (Component* c = PlaceholderTarget(gameObject(), "sprite", &field, &owner))
             World::Current()->assets().SetAssetField(*c, *field, *owner, s.sprite);
         else
-            WarnOnce("sprite", "state sprites need a component with a \"sprite\" field on the object");
+            WarnOnce("sprite", "state sprites need a component with a \"sprite\" field on the object or below it");
     }
     if (s.hasColor) {
         const FieldInfo* field = nullptr;
         const TypeInfo* owner = nullptr;
-        Component* c = ByName::FindField(gameObject(), "", "color", &field, &owner);
+        Component* c = PlaceholderTarget(gameObject(), "color", &field, &owner);
         if (Color* color = c ? field->Get<Color>(owner->Self(*c)) : nullptr) *color = s.color;
-        else WarnOnce("color", "state colours need a component with a \"color\" colour field on the object");
+        else WarnOnce("color", "state colours need a component with a \"color\" colour field on the object or below it");
     }
 }
 

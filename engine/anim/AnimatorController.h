@@ -69,7 +69,8 @@ struct AnimatorState {
     // The hooks as authored; animators play copies of them.
     std::vector<std::unique_ptr<StateHook>> hooks;
     // Placeholder art shown while the state plays: a sprite asset link
-    // ("@path", empty for none) and a colour, set on the animator's object.
+    // ("@path", empty for none) and a colour, set on the animator's object,
+    // or on the first object below it that shows a sprite when it has none.
     std::string sprite;
     bool hasColor = false;  // whether `color` was authored
     Color color;

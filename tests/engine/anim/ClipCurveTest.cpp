@@ -38,6 +38,17 @@ TEST_F(ClipCurveTest, AStateShowsItsPlaceholderSpriteAndColour) {
     EXPECT_EQ(doorLook->color, Color(1, 0, 0, 1));
 }
 
+// An animator on a character's root shows the placeholder on the first
+// object below it that draws one, so no warning is needed for it.
+TEST_F(ClipCurveTest, AnAnimatorWithoutALookOfItsOwnShowsThePlaceholderOnTheFirstOneBelowIt) {
+    auto* body = GameObject::Find("Rig/Body")->GetComponent<Receiver>();
+    ASSERT_TRUE(body->sprite);
+    EXPECT_EQ(body->sprite->label, "a");
+    EXPECT_EQ(body->color, Color(1, 0, 0, 1));
+    EXPECT_FALSE(world.SawLog("state sprites need"));
+    EXPECT_FALSE(world.SawLog("state colours need"));
+}
+
 TEST_F(ClipCurveTest, CurvesMoveAChildFadeColoursAndSwitchSpritesAndObjectsOnTheFrameClock) {
     Receiver* panelLook = panel->gameObject().GetComponent<Receiver>();
     animator->Play("Open");
