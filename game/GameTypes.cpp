@@ -75,7 +75,11 @@
 #include "game/narrative/SequentialEventBuilder.h"
 #include "game/narrative/TypewriteEffect.h"
 #include "game/narrative/UIEvent.h"
+#include "game/player/BaseEventTrigger.h"
 #include "game/player/BlockMovementController.h"
+#include "game/player/CameraChangeTrigger.h"
+#include "game/player/CameraShakeEvent.h"
+#include "game/player/CharacterAndCameraScaler.h"
 #include "game/player/CameraBoundaries.h"
 #include "game/player/CameraController.h"
 #include "game/player/DirozAnimationStateBehaviour.h"
@@ -113,6 +117,8 @@
 #include "game/player/ToyDrawer.h"
 #include "game/player/UI2WorldTextController.h"
 #include "game/player/UIDragDrop.h"
+
+#include "game/player/TriggerEventExample.h"
 #include "game/player/ZedidDeathRetry.h"
 #include "game/riddles/dials/ArcherRiddleController.h"
 #include "game/riddles/dials/ClockHandController.h"
@@ -282,6 +288,12 @@ void RegisterGameTypes(engine::Registry& registry) {
     registry.Add<ObjectDrop>("ObjectDrop");
     registry.Add<UIDragDrop>("UIDragDrop");
     registry.Add<SelfItemUse>("SelfItemUse");
+
+    registry.Add<BaseEventTrigger>("BaseEventTrigger");
+    registry.Add<CameraShakeEvent>("CameraShakeEvent");
+    registry.Add<TriggerEventExample>("TriggerEventExample");
+    registry.Add<CameraChangeTrigger>("CameraChangeTrigger");
+    registry.Add<CharacterAndCameraScaler>("CharacterAndCameraScaler");
 
     // narrative/
     registry.Add<Line>("Line");

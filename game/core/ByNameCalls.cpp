@@ -114,6 +114,11 @@ int ByNameCalls::ReadInt(engine::Object* target, PendingField field, int fallbac
     return value ? *value : fallback;
 }
 
+float ByNameCalls::ReadFloat(engine::Object* target, PendingField field, float fallback) {
+    const float* value = Typed<float>(target, field, "float");
+    return value ? *value : fallback;
+}
+
 bool ByNameCalls::WriteBool(engine::Object* target, PendingField field, bool value) {
     bool* held = Typed<bool>(target, field, "bool");
     if (held) *held = value;

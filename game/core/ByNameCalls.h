@@ -33,6 +33,8 @@ public:
     static bool ReadBool(engine::Object* target, PendingField field, bool fallback);
     // An int field's value; `fallback` when the target or field is absent.
     static int ReadInt(engine::Object* target, PendingField field, int fallback);
+    // A float field's value; `fallback` when the target or field is absent.
+    static float ReadFloat(engine::Object* target, PendingField field, float fallback);
     // Sets a bool or int field; false when the target or field is absent or
     // holds another type.
     static bool WriteBool(engine::Object* target, PendingField field, bool value);

@@ -68,11 +68,14 @@ struct PendingCalls {
         static constexpr PendingField startAiming{type, "startAiming"};         // bool
         // Stops the wait between two shots (and the aiming character's "Reload").
         static constexpr PendingMethod StopFireRateWait{type, "StopFireRateWait"};
+        // Goes on shooting after a reload, after the given seconds.
+        static constexpr PendingMethod ContinueShootingAfterReload{type, "ContinueShootingAfterReload"};  // float
     };
     // The hero's pistol, on the hero's object.
     struct PlayerAimController {
         static constexpr PendingType type{"PlayerAimController"};
         static constexpr PendingMethod Aim{type, "Aim"};
+        static constexpr PendingMethod ReloadFinished{type, "ReloadFinished"};
     };
     // The aiming panel, linked to the gun it shows.
     struct UIAimController {
@@ -112,6 +115,11 @@ struct PendingCalls {
         static constexpr PendingType type{"RovadViriziCutscenePostAction"};
         static constexpr PendingMethod CutSceneDone{type, "CutSceneDone"};
     };
+    // A cabinet with two doors (the dressing closet is one).
+    struct DefaultDoubleDoorCabinet {
+        static constexpr PendingType type{"DefaultDoubleDoorCabinet"};
+        static constexpr PendingField fullyOpened{type, "fullyOpened"};  // bool
+    };
 
     // Every type above, for the test that fails once one of them is registered.
     static constexpr PendingType kAll[] = {
@@ -119,6 +127,7 @@ struct PendingCalls {
         PlayerAimController::type,          UIAimController::type,      AudioTriggerEventPostAction::type,
         AimControllerNPC::type,             ZedidDeathController::type, RovadBossFightDecision::type,
         RovadViriziCutscenePostAction::type,
+        DefaultDoubleDoorCabinet::type,
     };
 };
 
