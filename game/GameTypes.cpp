@@ -93,6 +93,8 @@
 #include "game/player/InventoryController.h"
 #include "game/player/InventorySlot.h"
 #include "game/player/JumpProperties.h"
+#include "game/player/GameOverController.h"
+#include "game/player/JumpController.h"
 #include "game/player/MovementButtons.h"
 #include "game/player/MovementButtonsDisable.h"
 #include "game/player/MoveDirection.h"
@@ -104,6 +106,7 @@
 #include "game/player/PlayAsNPCController.h"
 #include "game/player/PlayAsNPCUIController.h"
 #include "game/player/PlayerController.h"
+#include "game/player/PlayerSoundsController.h"
 #include "game/player/PlayerMovementInPc.h"
 #include "game/player/PopUpPostInteraction.h"
 #include "game/player/PopUpPostInteractionSuccess.h"
@@ -119,6 +122,8 @@
 #include "game/player/UIDragDrop.h"
 
 #include "game/player/TriggerEventExample.h"
+#include "game/player/ZedidAnimatorStateBehaviour.h"
+#include "game/player/ZedidDeathController.h"
 #include "game/player/ZedidDeathRetry.h"
 #include "game/riddles/dials/ArcherRiddleController.h"
 #include "game/riddles/dials/ClockHandController.h"
@@ -151,6 +156,7 @@
 #include "game/riddles/pick/ChestLockController.h"
 #include "game/riddles/pick/DoubleTouchAssignmentController.h"
 #include "game/riddles/pick/PickLockController.h"
+#include "game/player/ZedidRandomAnimationController.h"
 #include "game/services/AnimationAudioPlayer.h"
 #include "game/services/AudioData.h"
 #include "game/services/AudioManager.h"
@@ -294,6 +300,12 @@ void RegisterGameTypes(engine::Registry& registry) {
     registry.Add<TriggerEventExample>("TriggerEventExample");
     registry.Add<CameraChangeTrigger>("CameraChangeTrigger");
     registry.Add<CharacterAndCameraScaler>("CharacterAndCameraScaler");
+    registry.Add<ZedidDeathController>("ZedidDeathController");
+    registry.Add<GameOverController>("GameOverController");
+    registry.Add<PlayerSoundsController>("PlayerSoundsController");
+    registry.Add<JumpController>("JumpController");
+    registry.Add<ZedidAnimatorStateBehaviour>("ZedidAnimatorStateBehaviour");
+    registry.Add<ZedidRandomAnimationController>("ZedidRandomAnimationController");
 
     // narrative/
     registry.Add<Line>("Line");

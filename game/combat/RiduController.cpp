@@ -11,15 +11,14 @@
 #include "engine/render/Material.h"
 #include "engine/task/Routine.h"
 #include "game/combat/RiduPatrolController.h"
-#include "game/core/ByNameCalls.h"
 #include "game/core/GameData.h"
 #include "game/core/GameEventManager.h"
 #include "game/player/PlayerController.h"
+#include "game/player/ZedidDeathController.h"
 
 namespace game {
 namespace {
 
-using Death = PendingCalls::ZedidDeathController;
 
 constexpr const char* kFade = "_fade";
 
@@ -189,8 +188,8 @@ engine::Routine RiduController::SpawnAndChase() {
     chase_ = {};
 }
 
-engine::Component* RiduController::DeathControllerOf(PlayerController& hero) {
-    engine::Component* death = ByNameCalls::FindOn(hero.gameObject(), Death::type);
+ZedidDeathController* RiduController::DeathControllerOf(PlayerController& hero) {
+    auto* death = hero.gameObject().GetComponent<ZedidDeathController>();
     if (!death)
         warnings_.Warn("death", "RiduController on ", gameObject().name, ": the hero ", hero.gameObject().name,
                        " has no death controller");
@@ -198,7 +197,7 @@ engine::Component* RiduController::DeathControllerOf(PlayerController& hero) {
 }
 
 engine::Routine RiduController::StoryCatch(PlayerController& hero) {
-    if (engine::Component* death = DeathControllerOf(hero)) ByNameCalls::Call(death, Death::Die);
+    if (ZedidDeathController* death = DeathControllerOf(hero)) death->Die();
     co_await engine::WaitSeconds(0.5);
     StopFollowing();
     StopFollowingGhostMode();
@@ -212,12 +211,7 @@ engine::Routine RiduController::PatrolCatch(PlayerController& hero) {
     GameData* data = GameData::GetInstance();
     hero.deathRetry.respawnPoint = data->RespawnPoint;
     hero.deathRetry.facingRight = data->FaceRight;
-    if (engine::Component* death = DeathControllerOf(hero)) {
-        ByNameCalls::WriteString(death, Death::deathAnimationName, "Zedid_Cut_Hand");
-        ByNameCalls::WriteFloat(death, Death::animationLength, 3);
-        ByNameCalls::WriteFloat(death, Death::hurtAnimationDelay, 0);
-        ByNameCalls::Call(death, Death::Die);
-    }
+    if (ZedidDeathController* death = DeathControllerOf(hero)) death->Die("Zedid_Cut_Hand", 3, 0);
     hero.SetEnabled(false);
     GameEventManager::OnIsOnCanvas();
     GameEventManager::OnCommonCanvasDisable();

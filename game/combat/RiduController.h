@@ -18,6 +18,7 @@ template <class T> class TypeBuilder;
 namespace game {
 
 class PlayerController;
+class ZedidDeathController;
 
 // The body of the crawling ghost Ridu: faces a target by mirroring his
 // scale, sets the parameters of his animation graph, crawls toward the
@@ -128,7 +129,7 @@ private:
     // The catch of a patrolling Ridu: the death record, the cut-hand death.
     engine::Routine PatrolCatch(PlayerController& hero);
     // The hero's death controller; null (warned once) without one.
-    engine::Component* DeathControllerOf(PlayerController& hero);
+    ZedidDeathController* DeathControllerOf(PlayerController& hero);
     void TakeScales();
     void Face(bool right);
     bool Moving() const;

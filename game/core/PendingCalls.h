@@ -49,18 +49,6 @@ class PendingField : public PendingMember {
 };
 
 struct PendingCalls {
-    // The hero's sound player, on the hero's object.
-    struct PlayerSoundsController {
-        static constexpr PendingType type{"PlayerSoundsController"};
-        static constexpr PendingMethod StopPlayerSounds{type, "StopPlayerSounds"};
-        static constexpr PendingMethod PlayGrab{type, "PlayGrab"};
-    };
-    // The game-over screen that takes the hero's death record.
-    struct GameOverController {
-        static constexpr PendingType type{"GameOverController"};
-        static constexpr PendingField respawnPoint{type, "respawnPoint"};  // int
-        static constexpr PendingField faceRight{type, "faceRight"};        // bool
-    };
     // The boss-fight gun.
     struct AimController {
         static constexpr PendingType type{"AimController"};
@@ -93,15 +81,6 @@ struct PendingCalls {
         static constexpr PendingType type{"AimControllerNPC"};
         static constexpr PendingField isReloading{type, "isReloading"};  // bool
     };
-    // The hero's death, on the hero's object. Its form with a clip, a length
-    // and a hurt delay is those three fields set, then Die.
-    struct ZedidDeathController {
-        static constexpr PendingType type{"ZedidDeathController"};
-        static constexpr PendingMethod Die{type, "Die"};
-        static constexpr PendingField deathAnimationName{type, "deathAnimationName"};  // text
-        static constexpr PendingField animationLength{type, "animationLength"};        // float, s
-        static constexpr PendingField hurtAnimationDelay{type, "hurtAnimationDelay"};  // float, s
-    };
     // The boss fight's shared state on Rovad's object.
     struct RovadBossFightDecision {
         static constexpr PendingType type{"RovadBossFightDecision"};
@@ -123,10 +102,9 @@ struct PendingCalls {
 
     // Every type above, for the test that fails once one of them is registered.
     static constexpr PendingType kAll[] = {
-        PlayerSoundsController::type,       GameOverController::type,   AimController::type,
-        PlayerAimController::type,          UIAimController::type,      AudioTriggerEventPostAction::type,
-        AimControllerNPC::type,             ZedidDeathController::type, RovadBossFightDecision::type,
-        RovadViriziCutscenePostAction::type,
+        AimController::type,           PlayerAimController::type,    UIAimController::type,
+        AudioTriggerEventPostAction::type, AimControllerNPC::type,
+        RovadBossFightDecision::type,  RovadViriziCutscenePostAction::type,
         DefaultDoubleDoorCabinet::type,
     };
 };

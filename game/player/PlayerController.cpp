@@ -7,6 +7,7 @@
 #include "engine/audio/AudioSource.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Log.h"
+#include "engine/core/Lookup.h"
 #include "engine/core/Time.h"
 #include "engine/core/Transform.h"
 #include "engine/physics/Body2D.h"
@@ -14,13 +15,14 @@
 #include "engine/render/Camera.h"
 #include "engine/task/Routine.h"
 #include "engine/ui/Slider.h"
-#include "game/core/ByNameCalls.h"
 #include "game/core/GameData.h"
+#include "game/player/GameOverController.h"
 #include "game/player/IOutfitPassives.h"
 #include "game/player/NoEnergyPanel.h"
 #include "game/player/PlayerBoundaries.h"
 #include "game/player/PlayerEnergy.h"
 #include "game/player/PlayerMovementRamp.h"
+#include "game/player/PlayerSoundsController.h"
 #include "game/player/PlayerTapCheck.h"
 #include "game/services/AudioData.h"
 
@@ -197,7 +199,7 @@ void PlayerController::Idle() {
     IsCrouchWalking = IsInjuredWalking = isMoving = false;
     Acceleration = WalkSpeed / DelayForMaxVelocity;
     PlayerEnergy::HideBar(*this);
-    if (engine::Component* sounds = SoundsComponent()) sounds->SetEnabled(true);
+    if (PlayerSoundsController* sounds = SoundsComponent()) sounds->SetEnabled(true);
     if (auto* source = gameObject().GetComponent<engine::AudioSource>()) {
         source->loop = false;
         source->Stop();
@@ -339,7 +341,7 @@ void PlayerController::NoEnergyNow() {
 }
 
 void PlayerController::PlayNoEnergySFX() {
-    ByNameCalls::Call(SoundsComponent(), PendingCalls::PlayerSoundsController::StopPlayerSounds);
+    if (PlayerSoundsController* sounds = SoundsComponent()) sounds->StopPlayerSounds();
     if (auto* own = gameObject().GetComponent<engine::AudioSource>()) own->Stop();
     if (!audioTemp) audioTemp = engine::GameObject::Find(kTiredSoundName);
     if (!audioTemp) audioTemp = engine::GameObject::Create(kTiredSoundName);
@@ -382,7 +384,7 @@ void PlayerController::Grab() {
     BeginGrab();
     SetAnimBool("Grab", true);
     if (engine::Animator* a = anim.get()) a->ResetTrigger("Shoot");
-    ByNameCalls::Call(SoundsComponent(), PendingCalls::PlayerSoundsController::PlayGrab);
+    if (PlayerSoundsController* sounds = SoundsComponent()) sounds->PlayGrab();
 }
 
 void PlayerController::Grab2(engine::Vector3) {
@@ -408,10 +410,9 @@ void PlayerController::DeathByAnimation(const std::string& clipName) {
 }
 
 void PlayerController::KillZedidRetry() {
-    using GameOver = PendingCalls::GameOverController;
-    if (engine::Component* screen = ByNameCalls::FindInScene(GameOver::type)) {
-        ByNameCalls::WriteInt(screen, GameOver::respawnPoint, deathRetry.respawnPoint);
-        ByNameCalls::WriteBool(screen, GameOver::faceRight, deathRetry.facingRight);
+    if (GameOverController* screen = engine::FindFirst<GameOverController>()) {
+        screen->respawnPoint = deathRetry.respawnPoint;
+        screen->faceRight = deathRetry.facingRight;
         for (int step : deathRetry.stepsToFalse) SetKillZedidStepIndexFalse(step);
     }
     engine::GameObject* holder = engine::GameObject::Find("GameOverPanelHolder");
@@ -457,8 +458,8 @@ void PlayerController::SetPlayerDressPassivesToDefault() {
 
 // ---- Small helpers ----
 
-engine::Component* PlayerController::SoundsComponent() const {
-    return ByNameCalls::FindOn(gameObject(), PendingCalls::PlayerSoundsController::type);
+PlayerSoundsController* PlayerController::SoundsComponent() const {
+    return gameObject().GetComponent<PlayerSoundsController>();
 }
 
 bool PlayerController::AnimBool(const char* name) {

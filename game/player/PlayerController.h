@@ -35,6 +35,8 @@ namespace game {
 // write some fields directly, so the fields keep their authored names.
 // The ramp, energy, level ends and tap each live in a helper of their own
 // (PlayerMovementRamp, PlayerEnergy, PlayerBoundaries, PlayerTapCheck).
+class PlayerSoundsController;
+
 class PlayerController : public engine::Component {
 public:
     // Name of the object that holds the generated movement blocks.
@@ -265,7 +267,7 @@ private:
     void BeginGrab();
     engine::GameObject* FindNoEnergyPanel();
     engine::Routine LanternRoutine();
-    engine::Component* SoundsComponent() const;
+    PlayerSoundsController* SoundsComponent() const;
     bool AnimBool(const char* name);
     void SetAnimBool(const char* name, bool value);
 

@@ -1,7 +1,7 @@
 #include "game/services/BezierFollow.h"
 
 #include <algorithm>
-#include <array>
+#include <optional>
 
 #include "engine/core/GameObject.h"
 #include "engine/core/Log.h"
@@ -38,17 +38,10 @@ void BezierFollow::GoByRoute(engine::Ref<engine::Transform> route) {
 
 engine::Routine BezierFollow::GoByTheRoute(int routeNum) {
     // The four control points, read once at the start of the run.
-    std::array<engine::Vector3, 4> p{};
     const bool inRange = routeNum >= 0 && routeNum < static_cast<int>(routes.size());
-    engine::Transform* holder = inRange ? routes[static_cast<std::size_t>(routeNum)].get() : nullptr;
-    const Route* route = holder ? holder->gameObject().GetComponent<Route>() : nullptr;
-    bool complete = route && route->points.size() >= p.size();
-    for (std::size_t i = 0; complete && i < p.size(); ++i) {
-        engine::Transform* point = route->points[i].get();
-        if (point) p[i] = point->position();
-        else complete = false;
-    }
-    if (!complete) {
+    const std::optional<Route::ControlPoints> points =
+        Route::ReadControlPoints(inRange ? routes[static_cast<std::size_t>(routeNum)].get() : nullptr);
+    if (!points) {
         engine::Log::Warning("BezierFollow on ", gameObject().name, ": route ", routeNum, " has no four points");
         co_return;
     }
@@ -56,9 +49,7 @@ engine::Routine BezierFollow::GoByTheRoute(int routeNum) {
     while (tParam < 1) {
         // Clamped, so the last step lands exactly on the last point.
         tParam = std::min(1.0f, tParam + engine::Time::deltaTime() * speedModifier);
-        const float t = tParam;
-        const float u = 1 - t;
-        objectPosition = p[0] * (u * u * u) + p[1] * (3 * u * u * t) + p[2] * (3 * u * t * t) + p[3] * (t * t * t);
+        objectPosition = Route::At(*points, tParam);
         transform().SetPosition(objectPosition);
         co_await engine::WaitEndOfFrame();
     }

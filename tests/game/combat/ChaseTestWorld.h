@@ -17,32 +17,12 @@
 #include "game/combat/RovadController.h"
 #include "game/core/GameData.h"
 #include "game/player/PlayerController.h"
+#include "game/player/ZedidDeathController.h"
 #include "tests/support/TestWorld.h"
 
 // The chasers' tests run on the game's own content (the hero, Ridu and
 // Rovad prefabs and their graphs) with a fresh default game state.
 namespace chase_test {
-
-// Stands in for the hero's death controller until it is built: records
-// each Die with the three values the death was given.
-class FakeDeath : public engine::Component {
-public:
-    std::string deathAnimationName;
-    float animationLength = -1;
-    float hurtAnimationDelay = -1;
-    int dies = 0;
-    double diedAt = -1;  // game time of the first Die
-    void Die() {
-        if (dies++ == 0) diedAt = engine::World::Current()->time().time;
-    }
-    static void Describe(engine::TypeBuilder<FakeDeath>& t) {
-        t.Base<engine::Component>();
-        t.Field("deathAnimationName", &FakeDeath::deathAnimationName);
-        t.Field("animationLength", &FakeDeath::animationLength);
-        t.Field("hurtAnimationDelay", &FakeDeath::hurtAnimationDelay);
-        t.Method("Die", &FakeDeath::Die);
-    }
-};
 
 inline testing_support::TestWorld::Options ChaseOptions(double frameTime) {
     testing_support::TestWorld::Options o = testing_support::TestWorld::ShippedContent(frameTime);
@@ -52,14 +32,13 @@ inline testing_support::TestWorld::Options ChaseOptions(double frameTime) {
 
 class ChaseWorld : public testing_support::TestWorld {
 public:
-    explicit ChaseWorld(double frameTime = 1.0 / 60.0) : TestWorld(ChaseOptions(frameTime)) {
-        world().registry().Add<FakeDeath>("ZedidDeathController");
-    }
+    explicit ChaseWorld(double frameTime = 1.0 / 60.0) : TestWorld(ChaseOptions(frameTime)) {}
 
-    // The hero at `at`, with a death controller unless told otherwise.
+    // The hero at `at`, with his death controller unless told otherwise
+    // (taken away at the end of this frame).
     game::PlayerController* SpawnHero(engine::Vector3 at = {}, bool withDeath = true) {
         engine::GameObject* hero = Spawn("Hero", at);
-        if (withDeath) hero->AddComponent<FakeDeath>();
+        if (!withDeath) engine::Destroy(hero->GetComponent<game::ZedidDeathController>());
         return hero->GetComponent<game::PlayerController>();
     }
     game::RiduController* SpawnRidu(engine::Vector3 at = {}) {
@@ -73,7 +52,9 @@ public:
         o->transform().SetPosition(at);
         return o;
     }
-    static FakeDeath* DeathOf(game::PlayerController* hero) { return hero->GetComponent<FakeDeath>(); }
+    static game::ZedidDeathController* DeathOf(game::PlayerController* hero) {
+        return hero->GetComponent<game::ZedidDeathController>();
+    }
     static float X(const engine::Component* c) { return c->transform().position().x; }
     game::GameData* data() { return game::GameData::GetInstance(); }
 };

@@ -15,7 +15,6 @@
 
 using namespace engine;
 using chase_test::ChaseWorld;
-using chase_test::FakeDeath;
 
 TEST(ChaseYard, RunningUpBehindThePatrollingRiduGetsTheHeroHeardAndCaught) {
     ChaseWorld w;
@@ -24,7 +23,7 @@ TEST(ChaseYard, RunningUpBehindThePatrollingRiduGetsTheHeroHeardAndCaught) {
     auto* hero = FindFirst<game::PlayerController>();
     auto* ridu = FindFirst<game::RiduController>();
     auto* brain = FindFirst<game::RiduPatrolController>();
-    auto* death = hero->gameObject().AddComponent<FakeDeath>();
+    auto* death = hero->gameObject().GetComponent<game::ZedidDeathController>();
     ASSERT_TRUE(w.RunUntil([&] { return ridu->riduStatus == game::RiduController::RiduStatus::crouch_walk; }, 1))
         << "the scene switch started his patrol";
 
@@ -35,7 +34,7 @@ TEST(ChaseYard, RunningUpBehindThePatrollingRiduGetsTheHeroHeardAndCaught) {
     EXPECT_EQ(ridu->riduFace, game::RiduController::RiduFace::right) << "he heard him behind his back";
     w.ReleaseKey(Key::LeftShift);
     w.ReleaseKey(Key::D);
-    ASSERT_TRUE(w.RunUntil([&] { return death->dies > 0; }, 4));
+    ASSERT_TRUE(w.RunUntil([&] { return death->deathStarted; }, 4));
     EXPECT_EQ(death->deathAnimationName, "Zedid_Cut_Hand");
     EXPECT_FALSE(hero->enabled());
     EXPECT_TRUE(w.data()->isOnCanvas);

@@ -18,7 +18,7 @@
 
 using namespace engine;
 using chase_test::ChaseWorld;
-using chase_test::FakeDeath;
+using game::ZedidDeathController;
 using game::PlayerController;
 using game::RiduController;
 using Status = game::RiduController::RiduStatus;
@@ -211,16 +211,16 @@ TEST(RiduBody, TheStoryCatchKillsTheHeroPlainlyAndCrouchesHalfASecondLater) {
     ridu->killDistanceCrouch = 1;
     w.Step();
     ridu->Chase(&hero->transform());
-    FakeDeath* death = ChaseWorld::DeathOf(hero);
-    ASSERT_TRUE(w.RunUntil([&] { return death->dies > 0; }, 5));
-    EXPECT_EQ(death->deathAnimationName, "") << "the form without arguments";
+    ZedidDeathController* death = ChaseWorld::DeathOf(hero);
+    ASSERT_TRUE(w.RunUntil([&] { return death->deathStarted; }, 5));
+    EXPECT_EQ(death->deathAnimationName, "Death") << "the form without arguments keeps the authored state";
     EXPECT_TRUE(ridu->animator->GetBool("crouch_walk"));
     w.StepSeconds(0.5);
     EXPECT_FALSE(ridu->animator->GetBool("crouch_walk"));
     EXPECT_FALSE(ridu->animator->GetBool("crouch_walk_aggressive"));
     EXPECT_TRUE(w.RunUntil([&] { return ridu->riduStatus == Status::crouch_ide; }, 0.5));
     w.StepSeconds(2);
-    EXPECT_EQ(death->dies, 1);
+    EXPECT_TRUE(death->deathStarted);
 }
 
 TEST(RiduBody, ThePatrolCatchHandsTheHeroTheSavedRespawnAndTheCutHandDeath) {
@@ -240,8 +240,8 @@ TEST(RiduBody, ThePatrolCatchHandsTheHeroTheSavedRespawnAndTheCutHandDeath) {
     sound->Play();
     w.Step();
     ridu->Chase(&hero->transform());
-    FakeDeath* death = ChaseWorld::DeathOf(hero);
-    ASSERT_TRUE(w.RunUntil([&] { return death->dies > 0; }, 5));
+    ZedidDeathController* death = ChaseWorld::DeathOf(hero);
+    ASSERT_TRUE(w.RunUntil([&] { return death->deathStarted; }, 5));
     EXPECT_EQ(hero->deathRetry.respawnPoint, 2);
     EXPECT_FALSE(hero->deathRetry.facingRight);
     EXPECT_EQ(death->deathAnimationName, "Zedid_Cut_Hand");
@@ -257,7 +257,7 @@ TEST(RiduBody, ThePatrolCatchHandsTheHeroTheSavedRespawnAndTheCutHandDeath) {
     EXPECT_TRUE(sound->isPlaying()) << "the sounds stop 1.5 s after the catch, not before";
     w.StepSeconds(2 * w.frameTime());
     EXPECT_FALSE(sound->isPlaying());
-    EXPECT_EQ(death->dies, 1);
+    EXPECT_TRUE(death->deathStarted);
 }
 
 TEST(RiduBody, DieFadesHimOutAndTakesAwayHisParentOrHimself) {
@@ -329,9 +329,9 @@ TEST(RiduBody, TheCatchTimeDoesNotDependOnTheFrameRate) {
         if (!w.RunUntil([&] { return ridu->riduStatus == Status::crouch_walk; }, 1)) return -1.0;
         const double start = w->time().time;
         hitch();
-        FakeDeath* death = ChaseWorld::DeathOf(hero);
-        if (!w.RunUntil([&] { return death->dies > 0; }, 10)) return -1.0;
+        ZedidDeathController* death = ChaseWorld::DeathOf(hero);
+        if (!w.RunUntil([&] { return death->deathStarted; }, 10)) return -1.0;
         EXPECT_NEAR(ChaseWorld::X(ridu), 5, 2 * w.frameTime() + 1e-4) << "caught where he reached the hero";
-        return death->diedAt - start;
+        return w->time().time - start;  // the frame of the catch
     });
 }

@@ -21,20 +21,18 @@ using testing_support::TestWorld;
 namespace {
 
 // Stands in for a ledger type once it is built.
-class FakeGameOver : public Component {
+class FakeAim : public Component {
 public:
-    int respawnPoint = 0;
-    bool faceRight = false;
-    static void Describe(TypeBuilder<FakeGameOver>& t) {
+    bool startAiming = false;
+    static void Describe(TypeBuilder<FakeAim>& t) {
         t.Base<Component>();
-        t.Field("respawnPoint", &FakeGameOver::respawnPoint);
-        t.Field("faceRight", &FakeGameOver::faceRight);
+        t.Field("startAiming", &FakeAim::startAiming);
     }
 };
 
 class FakeAimPanel : public Component {
 public:
-    Ref<FakeGameOver> aimController;  // a link of one type
+    Ref<FakeAim> aimController;  // a link of one type
     int aimController2 = 0;           // not a link at all
     static void Describe(TypeBuilder<FakeAimPanel>& t) {
         t.Base<Component>();
@@ -58,41 +56,39 @@ TEST(PendingCalls, NoTypeOfTheLedgerIsRegistered) {
 }
 
 TEST(ByNameCalls, BeforeItsTypeIsBuiltACallFindsNothingDoesNothingAndSaysSoOnceAtDebugLevel) {
-    using GameOver = PendingCalls::GameOverController;
+    using Aim = PendingCalls::AimController;
     TestWorld world;
     GameObject* object = GameObject::Create("holder");
     for (int i = 0; i < 3; ++i) {
-        EXPECT_EQ(ByNameCalls::FindInScene(GameOver::type), nullptr);
-        EXPECT_EQ(ByNameCalls::FindOn(*object, GameOver::type), nullptr);
-        EXPECT_FALSE(ByNameCalls::WriteInt(ByNameCalls::FindInScene(GameOver::type), GameOver::respawnPoint, 2));
+        EXPECT_EQ(ByNameCalls::FindInScene(Aim::type), nullptr);
+        EXPECT_EQ(ByNameCalls::FindOn(*object, Aim::type), nullptr);
+        EXPECT_FALSE(ByNameCalls::WriteBool(ByNameCalls::FindInScene(Aim::type), Aim::startAiming, true));
     }
-    EXPECT_EQ(world.CountLog("GameOverController is not built yet"), 1);
+    EXPECT_EQ(world.CountLog("AimController is not built yet"), 1);
     EXPECT_TRUE(world.warnings().empty());
 }
 
 TEST(ByNameCalls, OnceBuiltFieldsAreReadAndSetTypedAndEveryMismatchWarnsOnce) {
-    using GameOver = PendingCalls::GameOverController;
+    using Aim = PendingCalls::AimController;
     using Panel = PendingCalls::UIAimController;
     TestWorld world;
-    world->registry().Add<FakeGameOver>("GameOverController");
+    world->registry().Add<FakeAim>("AimController");
     world->registry().Add<FakeAimPanel>("UIAimController");
     world->registry().Add<Bare<1>>("PlayerSoundsController");
     world->registry().Add<Bare<2>>("AimControllerNPC");
     GameObject* object = GameObject::Create("screen");
-    auto* screen = object->AddComponent<FakeGameOver>();
+    auto* screen = object->AddComponent<FakeAim>();
     auto* panel = object->AddComponent<FakeAimPanel>();
     auto* sounds = object->AddComponent<Bare<1>>();
     auto* npcGun = object->AddComponent<Bare<2>>();
     auto* stranger = GameObject::Create("stranger")->AddComponent<FakeAimPanel>();
 
-    EXPECT_EQ(ByNameCalls::FindInScene(GameOver::type), screen);
+    EXPECT_EQ(ByNameCalls::FindInScene(Aim::type), screen);
     EXPECT_EQ(ByNameCalls::FindOn(*object, Panel::type), panel);
-    EXPECT_TRUE(ByNameCalls::WriteInt(screen, GameOver::respawnPoint, 3));
-    EXPECT_TRUE(ByNameCalls::WriteBool(screen, GameOver::faceRight, true));
-    EXPECT_EQ(screen->respawnPoint, 3);
-    EXPECT_EQ(ByNameCalls::ReadInt(screen, GameOver::respawnPoint, -1), 3);
-    EXPECT_EQ(ByNameCalls::ReadInt(nullptr, GameOver::respawnPoint, -1), -1);
-    EXPECT_TRUE(ByNameCalls::ReadBool(screen, GameOver::faceRight, false));
+    EXPECT_TRUE(ByNameCalls::WriteBool(screen, Aim::startAiming, true));
+    EXPECT_TRUE(screen->startAiming);
+    EXPECT_TRUE(ByNameCalls::ReadBool(screen, Aim::startAiming, false));
+    EXPECT_EQ(ByNameCalls::ReadInt(nullptr, Aim::startAiming, -1), -1);
     EXPECT_TRUE(ByNameCalls::WriteLink(panel, Panel::aimController, screen));
     EXPECT_EQ(panel->aimController.get(), screen);
     EXPECT_EQ(ByNameCalls::ReadLink(panel, Panel::aimController), screen);
@@ -105,16 +101,21 @@ TEST(ByNameCalls, OnceBuiltFieldsAreReadAndSetTypedAndEveryMismatchWarnsOnce) {
         const char* warning;
     };
     const std::vector<Case> cases = {
-        {"int written to a bool", [&] { return ByNameCalls::WriteInt(screen, GameOver::faceRight, 1); },
-         "GameOverController.faceRight is not a int"},
-        {"target of another type", [&] { return ByNameCalls::WriteInt(panel, GameOver::respawnPoint, 1); },
-         "UIAimController is not a GameOverController"},
+        {"int written to a bool", [&] { return ByNameCalls::WriteInt(screen, Aim::startAiming, 1); },
+         "AimController.startAiming is not a int"},
+        {"int read from a bool", [&] { return ByNameCalls::ReadInt(screen, Aim::startAiming, -1) != -1; },
+         "AimController.startAiming is not a int"},
+        {"float read from a bool",
+         [&] { return ByNameCalls::ReadFloat(screen, Aim::startAiming, -1) != -1; },
+         "AimController.startAiming is not a float"},
+        {"target of another type", [&] { return ByNameCalls::WriteBool(panel, Aim::startAiming, false); },
+         "UIAimController is not a AimController"},
         {"link of another type", [&] { return ByNameCalls::WriteLink(panel, Panel::aimController, stranger); },
          "cannot link a UIAimController"},
         {"not a link", [&] { return ByNameCalls::WriteLink(panel, Panel::aimController2, screen); },
          "UIAimController.aimController2 is not a link"},
         {"method on another type", [&] { return ByNameCalls::Call(screen, PendingCalls::PlayerAimController::Aim); },
-         "GameOverController is not a PlayerAimController"},
+         "AimController is not a PlayerAimController"},
         {"no such method",
          [&] { return ByNameCalls::Call(sounds, PendingCalls::PlayerSoundsController::StopPlayerSounds); },
          "PlayerSoundsController has no method StopPlayerSounds"},
@@ -128,7 +129,7 @@ TEST(ByNameCalls, OnceBuiltFieldsAreReadAndSetTypedAndEveryMismatchWarnsOnce) {
         EXPECT_FALSE(c.attempt());
         EXPECT_EQ(world.CountLog(c.warning), 1);
     }
-    EXPECT_TRUE(screen->faceRight);
+    EXPECT_TRUE(screen->startAiming);
     EXPECT_EQ(panel->aimController.get(), screen);
 }
 
