@@ -107,6 +107,7 @@
 #include "game/player/PlayAsNPCUIController.h"
 #include "game/player/PlayerController.h"
 #include "game/player/PlayerSoundsController.h"
+#include "game/player/PressMultipleController.h"
 #include "game/player/PlayerMovementInPc.h"
 #include "game/player/PopUpPostInteraction.h"
 #include "game/player/PopUpPostInteractionSuccess.h"
@@ -156,6 +157,7 @@
 #include "game/riddles/pick/ChestLockController.h"
 #include "game/riddles/pick/DoubleTouchAssignmentController.h"
 #include "game/riddles/pick/PickLockController.h"
+#include "game/player/ZedidNoEnergyEvent.h"
 #include "game/player/ZedidRandomAnimationController.h"
 #include "game/services/AnimationAudioPlayer.h"
 #include "game/services/AudioData.h"
@@ -306,6 +308,8 @@ void RegisterGameTypes(engine::Registry& registry) {
     registry.Add<JumpController>("JumpController");
     registry.Add<ZedidAnimatorStateBehaviour>("ZedidAnimatorStateBehaviour");
     registry.Add<ZedidRandomAnimationController>("ZedidRandomAnimationController");
+    registry.Add<PressMultipleController>("PressMultipleController");
+    registry.Add<ZedidNoEnergyEvent>("ZedidNoEnergyEvent");
 
     // narrative/
     registry.Add<Line>("Line");
