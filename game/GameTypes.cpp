@@ -75,13 +75,19 @@
 #include "game/narrative/SequentialEventBuilder.h"
 #include "game/narrative/TypewriteEffect.h"
 #include "game/narrative/UIEvent.h"
+#include "game/player/AimTestChangeDress.h"
 #include "game/player/BaseEventTrigger.h"
 #include "game/player/BlockMovementController.h"
 #include "game/player/CameraChangeTrigger.h"
 #include "game/player/CameraShakeEvent.h"
+#include "game/player/ChangeDressCanvasController.h"
+#include "game/player/ChangeDressClosetController.h"
 #include "game/player/CharacterAndCameraScaler.h"
 #include "game/player/CameraBoundaries.h"
 #include "game/player/CameraController.h"
+#include "game/player/CharacterCustomizationController.h"
+#include "game/player/Costume.h"
+#include "game/player/DirozDressChange.h"
 #include "game/player/DirozAnimationStateBehaviour.h"
 #include "game/player/DontDestroy.h"
 #include "game/player/DressPassive.h"
@@ -157,6 +163,7 @@
 #include "game/riddles/pick/ChestLockController.h"
 #include "game/riddles/pick/DoubleTouchAssignmentController.h"
 #include "game/riddles/pick/PickLockController.h"
+#include "game/player/ZedidDressController.h"
 #include "game/player/ZedidNoEnergyEvent.h"
 #include "game/player/ZedidRandomAnimationController.h"
 #include "game/services/AnimationAudioPlayer.h"
@@ -310,6 +317,15 @@ void RegisterGameTypes(engine::Registry& registry) {
     registry.Add<ZedidRandomAnimationController>("ZedidRandomAnimationController");
     registry.Add<PressMultipleController>("PressMultipleController");
     registry.Add<ZedidNoEnergyEvent>("ZedidNoEnergyEvent");
+    registry.Add<ZedidDressController::Loadout>("Loadout");
+    registry.Add<ZedidDressController::LoadoutObject>("LoadoutObject");
+    registry.Add<ZedidDressController>("ZedidDressController");
+    registry.Add<ChangeDressClosetController>("ChangeDressClosetController");
+    registry.Add<ChangeDressCanvasController>("ChangeDressCanvasController");
+    registry.Add<Costume>("Costume");
+    registry.Add<CharacterCustomizationController>("CharacterCustomizationController");
+    registry.Add<DirozDressChange>("DirozDressChange");
+    registry.Add<AimTestChangeDress>("AimTestChangeDress");
 
     // narrative/
     registry.Add<Line>("Line");

@@ -1,5 +1,7 @@
 #pragma once
 
+#include <string>
+
 #include "engine/assets/Asset.h"
 #include "engine/reflect/TypeBuilder.h"
 
@@ -24,16 +26,11 @@ public:
     // Factor on unlocking speed (kept for authored data; nothing reads it).
     float unlockingMechanicSpeedMultiplier = 1;
 
-    static void Describe(engine::TypeBuilder<DressPassive>& t) {
-        t.Base<engine::Asset>();
-        t.Field("walkSpeedMultiplier", &DressPassive::walkSpeedMultiplier);
-        t.Field("runSpeedMultiplier", &DressPassive::runSpeedMultiplier);
-        t.Field("sliderMechanicWidthMultiplier", &DressPassive::sliderMechanicWidthMultiplier);
-        t.Field("sliderMechanicSpeedMultiplier", &DressPassive::sliderMechanicSpeedMultiplier);
-        t.Field("energyRecoverySpeedMultiplier", &DressPassive::energyRecoverySpeedMultiplier);
-        t.Field("maxEnergyMultiplier", &DressPassive::maxEnergyMultiplier);
-        t.Field("unlockingMechanicSpeedMultiplier", &DressPassive::unlockingMechanicSpeedMultiplier);
-    }
+    // The effects text: a line per factor that is not 1 (walking, running,
+    // energy regain, maximum energy), then the timing bar's; empty for none.
+    std::string GetPassiveEffects() const;
+
+    static void Describe(engine::TypeBuilder<DressPassive>& t);
 };
 
 }  // namespace game

@@ -435,25 +435,32 @@ void PlayerController::SetPlayerDressPassives() {
     if (index >= 4) passive = outfit->OtherLoadoutPassive(index - 4);
     else if (index >= 0) passive = outfit->MainLoadoutPassive(index);
     if (!passive) {
+        // The neutral passive stands in, so the numbers carry exactly one
+        // outfit's factors at every later change.
         engine::Log::Warning(gameObject().name, ": outfit ", index, " has no passive effect");
-        return;
+        passive = &neutralPassive_;
     }
     currentPassive = passive;
-    WalkSpeed *= passive->walkSpeedMultiplier;
-    RunSpeed *= passive->runSpeedMultiplier;
-    EnergyTime *= passive->maxEnergyMultiplier;
-    EnergyBackSpeedInIdle *= passive->energyRecoverySpeedMultiplier;
-    EnergyBackSpeedInNoEnergy *= passive->energyRecoverySpeedMultiplier;
+    ScaleByPassive(*passive, true);
 }
 
 void PlayerController::SetPlayerDressPassivesToDefault() {
-    DressPassive* passive = currentPassive.get();
-    if (!passive) return;
-    WalkSpeed /= passive->walkSpeedMultiplier;
-    RunSpeed /= passive->runSpeedMultiplier;
-    EnergyTime /= passive->maxEnergyMultiplier;
-    EnergyBackSpeedInIdle /= passive->energyRecoverySpeedMultiplier;
-    EnergyBackSpeedInNoEnergy /= passive->energyRecoverySpeedMultiplier;
+    if (const DressPassive* passive = currentPassive.get()) ScaleByPassive(*passive, false);
+}
+
+void PlayerController::ScaleByPassive(const DressPassive& passive, bool apply) {
+    auto factor = [&](float f, const char* what) {
+        if (f > 0) return apply ? f : 1 / f;
+        // A factor of 0 or less would zero the number or divide by zero.
+        engine::Log::Warning(gameObject().name, ": outfit factor ", what, " is ", f, "; counted as 1");
+        return 1.0f;
+    };
+    WalkSpeed *= factor(passive.walkSpeedMultiplier, "walkSpeedMultiplier");
+    RunSpeed *= factor(passive.runSpeedMultiplier, "runSpeedMultiplier");
+    EnergyTime *= factor(passive.maxEnergyMultiplier, "maxEnergyMultiplier");
+    const float regain = factor(passive.energyRecoverySpeedMultiplier, "energyRecoverySpeedMultiplier");
+    EnergyBackSpeedInIdle *= regain;
+    EnergyBackSpeedInNoEnergy *= regain;
 }
 
 // ---- Small helpers ----

@@ -263,6 +263,9 @@ private:
     // Writes `scales` with x signed by the facing to the body.
     void TurnBody(bool right);
     void ApplyBodyScale();
+    // Multiplies (or, to take it off, divides) the hero's numbers by the
+    // passive's factors; a factor of 0 or less counts as 1, logged.
+    void ScaleByPassive(const DressPassive& passive, bool apply);
     // What both grabs do first.
     void BeginGrab();
     engine::GameObject* FindNoEnergyPanel();
@@ -272,6 +275,7 @@ private:
     void SetAnimBool(const char* name, bool value);
 
     bool barMissingLogged_ = false;  // the missing "X-Holder" was logged once
+    DressPassive neutralPassive_;    // all ones: worn when an outfit has no passive
 };
 
 }  // namespace game
