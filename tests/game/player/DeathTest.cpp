@@ -17,6 +17,7 @@
 #include "game/player/GameOverController.h"
 #include "game/player/PlayerController.h"
 #include "game/player/ZedidDeathController.h"
+#include "game/services/FadingSystemSimple.h"
 #include "tests/game/player/HeroTestWorld.h"
 
 using namespace engine;
@@ -266,4 +267,23 @@ TEST(PlayerController, KillZedidRetryReachesTheScenesGameOverScreen) {
     EXPECT_FALSE(w.data->steps[30]);
     EXPECT_FALSE(w.data->steps[31]);
     EXPECT_TRUE(screen->gameOverPanel->activeSelf());
+}
+
+// Every shipped scene with the hero holds what his death needs: a scene
+// fader, the scene canvas and a game-over template with its screen.
+TEST(ZedidDeathController, TheShippedScenesWithTheHeroCarryWhatADeathNeeds) {
+    for (const char* scene : {"Telecabin", "Body Samples"}) {
+        SCOPED_TRACE(scene);
+        HeroWorld w;
+        w.LoadScene(scene);
+        w.Step();
+        auto* death = FindFirst<ZedidDeathController>();
+        ASSERT_NE(death, nullptr);
+        EXPECT_NE(FindFirst<game::FadingSystemSimple>(), nullptr);
+        EXPECT_NE(GameObject::FindWithTag("MainCanvas"), nullptr);
+        ASSERT_NE(death->gameOverTemplate.get(), nullptr);
+        GameObject* screen = w.Spawn("GameOverScreen");
+        EXPECT_NE(screen->GetComponent<GameOverController>(), nullptr);
+        EXPECT_FALSE(screen->GetComponent<GameOverController>()->gameOverPanel->activeSelf()) << "shown by GameOver";
+    }
 }

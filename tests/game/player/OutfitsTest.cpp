@@ -7,6 +7,7 @@
 #include "engine/core/GameObject.h"
 #include "engine/core/Lookup.h"
 #include "engine/core/Transform.h"
+#include "engine/physics/BoxCollider.h"
 #include "engine/reflect/Registry.h"
 #include "engine/reflect/TypeBuilder.h"
 #include "engine/render/SpriteRenderer.h"
@@ -18,6 +19,7 @@
 #include "game/player/ChangeDressCanvasController.h"
 #include "game/player/ChangeDressClosetController.h"
 #include "game/player/CharacterCustomizationController.h"
+#include "game/player/DirozDressChange.h"
 #include "game/player/DressPassive.h"
 #include "game/player/PlayerController.h"
 #include "game/player/ZedidDressController.h"
@@ -38,6 +40,17 @@ public:
     static void Describe(TypeBuilder<FakeCabinet>& t) {
         t.Base<Component>();
         t.Field("fullyOpened", &FakeCabinet::fullyOpened);
+    }
+};
+
+// The played companion as her closet reaches her.
+class FakeCompanion : public Component {
+public:
+    int stops = 0;
+    void FullStop() { ++stops; }
+    static void Describe(TypeBuilder<FakeCompanion>& t) {
+        t.Base<Component>();
+        t.Method("FullStop", &FakeCompanion::FullStop);
     }
 };
 
@@ -257,4 +270,53 @@ TEST(CharacterCustomizationController, CostumesShowOneAtATime) {
     costumes->SetCostumeByIndex(5);
     EXPECT_EQ(costumes->currentCostumeIndex, 0);
     EXPECT_TRUE(dress->enabled());
+}
+
+// The companion's closet: her walking up switches the taps on and takes her
+// costumes; a choice dresses her and frames it; opening and closing hold
+// and free her and the modal state.
+TEST(DirozDressChange, TheCompanionsCloset) {
+    HeroWorld w;
+    w->registry().Add<FakeCompanion>("PlayAsNPCController");
+    w->registry().Add<FakeCabinet>("DefaultDoubleDoorCabinet");
+    GameObject* her = GameObject::Create("Diroz");
+    her->tag = "Player";
+    her->SetActive(false);
+    auto* costumes = her->AddComponent<game::CharacterCustomizationController>();
+    game::Costume plain, coat;
+    auto* plainBody = GameObject::Create("Plain")->AddComponent<SpriteRenderer>();
+    auto* coatBody = GameObject::Create("Coat")->AddComponent<SpriteRenderer>();
+    plain.renderers.emplace_back(plainBody);
+    coat.renderers.emplace_back(coatBody);
+    costumes->costumes = {plain, coat};
+    auto* controller = her->AddComponent<FakeCompanion>();
+    auto* collider = her->AddComponent<BoxCollider>();
+    her->SetActive(true);
+
+    GameObject* closetObject = GameObject::Create("Diroz Closet");
+    auto* closet = closetObject->AddComponent<game::DirozDressChange>();
+    auto* ray = GameObject::Create("Ray")->AddComponent<FakeCabinet>();  // any component stands in for the raycaster
+    ray->SetEnabled(false);
+    closet->raycaster = ray;
+    for (int i = 0; i < 2; ++i) closet->frames.emplace_back(GameObject::Create("Frame")->AddComponent<Image>());
+
+    closet->OnTriggerEnter(*collider);
+    EXPECT_TRUE(ray->enabled());
+    EXPECT_TRUE(closet->canInteract);
+    closet->ChangeOutfit(1);
+    EXPECT_TRUE(coatBody->enabled());
+    EXPECT_FALSE(plainBody->enabled());
+    EXPECT_EQ(w.data->dirozLoadOutIndex, 1);
+    EXPECT_EQ(closet->frames[1]->color, (Color{1, 0, 0, 1}));
+    EXPECT_EQ(closet->frames[0]->color, (Color{1, 1, 1, 1}));
+
+    closet->OpenCloset();
+    EXPECT_EQ(controller->stops, 1);
+    EXPECT_FALSE(controller->enabled());
+    EXPECT_TRUE(w.data->isOnCanvas);
+    closet->CloseCloset();
+    EXPECT_TRUE(controller->enabled());
+    EXPECT_FALSE(w.data->isOnCanvas);
+    closet->OnTriggerExit(*collider);
+    EXPECT_FALSE(closet->canInteract);
 }
