@@ -7,16 +7,12 @@
 #include "engine/reflect/TypeBuilder.h"
 #include "engine/render/Light2D.h"
 #include "engine/ui/Image.h"
-#include "game/core/ByNameCalls.h"
 #include "game/core/GameData.h"
 #include "game/core/GameEventManager.h"
 #include "game/player/CharacterCustomizationController.h"
+#include "game/player/PlayAsNPCController.h"
 
 namespace game {
-
-namespace {
-using Companion = PendingCalls::PlayAsNPCController;
-}
 
 void DirozDressChange::OnEnable() {
     currentIndex = GameData::GetInstance()->dirozLoadOutIndex;
@@ -54,9 +50,9 @@ void DirozDressChange::ChangeOutfit(int index) {
     currentIndex = index;
 }
 
-engine::Component* DirozDressChange::Companion() const {
+PlayAsNPCController* DirozDressChange::Companion() const {
     CharacterCustomizationController* costumes = characterCustomizationController.get();
-    return costumes ? ByNameCalls::FindOn(costumes->gameObject(), Companion::type) : nullptr;
+    return costumes ? costumes->gameObject().GetComponent<PlayAsNPCController>() : nullptr;
 }
 
 void DirozDressChange::OpenCloset() {
@@ -67,8 +63,8 @@ void DirozDressChange::OpenCloset() {
             p.x = camera->position().x;
             her.SetPosition(p);
         }
-        if (engine::Component* companion = Companion()) {
-            ByNameCalls::Call(companion, Companion::FullStop);
+        if (PlayAsNPCController* companion = Companion()) {
+            companion->FullStop();
             companion->SetEnabled(false);
         }
         if (engine::Light2D* l = _light.get()) l->SetEnabled(true);
@@ -78,7 +74,7 @@ void DirozDressChange::OpenCloset() {
 }
 
 void DirozDressChange::CloseCloset() {
-    if (engine::Component* companion = Companion()) companion->SetEnabled(true);
+    if (PlayAsNPCController* companion = Companion()) companion->SetEnabled(true);
     if (engine::Light2D* l = _light.get()) l->SetEnabled(false);
     GameEventManager::OnIsOffCanvas();
     GameEventManager::OnCommonCanvasEnable();

@@ -17,6 +17,7 @@ template <class T> class TypeBuilder;
 namespace game {
 
 class CharacterCustomizationController;
+class PlayAsNPCController;
 
 // The companion's closet: she walks up to it, its taps reach it through the
 // pointer raycaster it switches on, and its buttons change her costume.
@@ -51,7 +52,7 @@ public:
 private:
     void Frame(int index);
     // The companion's controller beside her costumes.
-    engine::Component* Companion() const;
+    PlayAsNPCController* Companion() const;
 };
 
 }  // namespace game

@@ -10,14 +10,11 @@
 #include "game/core/ByNameCalls.h"
 #include "game/core/GameEventManager.h"
 #include "game/player/DressPassive.h"
+#include "game/player/PlayAsNPCController.h"
 #include "game/player/PlayerController.h"
 #include "game/player/ZedidNoEnergyEvent.h"
 
 namespace game {
-
-namespace {
-using Companion = PendingCalls::PlayAsNPCController;
-}
 
 void PressMultipleController::OnCreated() {
     using Inventory = PendingCalls::InventoryController;
@@ -27,7 +24,7 @@ void PressMultipleController::OnCreated() {
 
 void PressMultipleController::FindCharacter() {
     if (isForNPC) {
-        if (!npcController) npcController = ByNameCalls::FindInScene(Companion::type);
+        if (!npcController) npcController = engine::FindFirst<PlayAsNPCController>();
     } else if (!playerController) {
         playerController = engine::FindFirst<PlayerController>();
     }
@@ -70,9 +67,9 @@ void PressMultipleController::Drain(float dt) {
 
 float PressMultipleController::EnergyFraction() const {
     if (isForNPC) {
-        engine::Component* companion = npcController.get();
-        const float total = ByNameCalls::ReadFloat(companion, Companion::totalEnergy, 0);
-        return total > 0 ? ByNameCalls::ReadFloat(companion, Companion::currentEnergy, 0) / total : 0;
+        const PlayAsNPCController* companion = npcController.get();
+        if (!companion) return 0;
+        return companion->totalEnergy > 0 ? companion->currentEnergy / companion->totalEnergy : 0;
     }
     const PlayerController* hero = playerController.get();
     if (!hero) return 0;
@@ -93,10 +90,10 @@ void PressMultipleController::OnFrame() {
 }
 
 bool PressMultipleController::FinishCompanion(float gauge) {
-    engine::Component* companion = npcController.get();
+    PlayAsNPCController* companion = npcController.get();
     if (!companion || (gauge < sliderFinishThreshold && EnergyFraction() < 1)) return false;
     CurrentValue = 0;
-    ByNameCalls::Call(companion, Companion::RegainedEnergy);
+    companion->RegainedEnergy();
     return true;
 }
 

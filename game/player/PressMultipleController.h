@@ -10,6 +10,7 @@ template <class T> class TypeBuilder;
 
 namespace game {
 
+class PlayAsNPCController;
 class PlayerController;
 class ZedidNoEnergyEvent;
 
@@ -41,8 +42,7 @@ public:
     // Gauge fraction that ends the tiredness.
     float sliderFinishThreshold = 0.9f;
     engine::Ref<PlayerController> playerController;
-    // The played companion (her controller).
-    engine::Ref<engine::Component> npcController;
+    engine::Ref<PlayAsNPCController> npcController;
     // The character's energy, shown behind the gauge.
     engine::Ref<engine::Slider> NormalEnergyBackSlider;
     // The tiredness belongs to the injured hero (set by the zone).

@@ -6,6 +6,7 @@
 #include "engine/physics/Collider.h"
 #include "engine/reflect/TypeBuilder.h"
 #include "game/core/GameEventManager.h"
+#include "game/player/NoEnergyPanel.h"
 #include "game/player/PlayerController.h"
 #include "game/player/PressMultipleController.h"
 
@@ -30,11 +31,9 @@ engine::Routine ZedidNoEnergyEvent::FindPanelAfterThisFrame() {
 }
 
 void ZedidNoEnergyEvent::FindPanels() {
-    engine::GameObject* hud = engine::GameObject::FindWithTag("CommonCanvas");
-    engine::Transform* holder = hud ? hud->transform().GetChild(2) : nullptr;
-    engine::Transform* panel = holder ? holder->GetChild(0) : nullptr;
-    if (panel && !NoEnegryPanel) NoEnegryPanel = &panel->gameObject();
-    engine::Transform* taps = panel ? panel->GetChild(3) : nullptr;
+    if (!NoEnegryPanel) NoEnegryPanel = NoEnergyPanel::Find();
+    engine::GameObject* panel = NoEnegryPanel.get();
+    engine::Transform* taps = panel ? panel->transform().GetChild(kTapPanelChild) : nullptr;
     if (taps && !tiredSystem) tiredSystem = taps->gameObject().GetComponent<PressMultipleController>();
 }
 

@@ -21,13 +21,16 @@ class PressMultipleController;
 // panel, which calls Finish.
 class ZedidNoEnergyEvent : public BaseEventTrigger {
 public:
+    // The tap-to-recover panel's place in the HUD's no-energy panel.
+    static constexpr int kTapPanelChild = 3;
+
     // Kept for authored data; the hero's own IsInjured decides.
     bool isInjured = false;
-    // The tap-to-recover panel (child 3 of the HUD's no-energy panel).
+    // The tap-to-recover panel.
     engine::Ref<PressMultipleController> tiredSystem;
     // The hero who walked in.
     engine::Ref<PlayerController> player;
-    // The HUD's no-energy panel (child 0 of the HUD's child 2).
+    // The HUD's no-energy panel.
     engine::Ref<engine::GameObject> NoEnegryPanel;
 
     // The episode's end: the hero free and standing, the zone done for good.

@@ -74,12 +74,12 @@ TEST(ByNameCalls, OnceBuiltFieldsAreReadAndSetTypedAndEveryMismatchWarnsOnce) {
     TestWorld world;
     world->registry().Add<FakeAim>("AimController");
     world->registry().Add<FakeAimPanel>("UIAimController");
-    world->registry().Add<Bare<1>>("PlayerSoundsController");
+    world->registry().Add<Bare<1>>("AudioTriggerEventPostAction");
     world->registry().Add<Bare<2>>("AimControllerNPC");
     GameObject* object = GameObject::Create("screen");
     auto* screen = object->AddComponent<FakeAim>();
     auto* panel = object->AddComponent<FakeAimPanel>();
-    auto* sounds = object->AddComponent<Bare<1>>();
+    auto* script = object->AddComponent<Bare<1>>();
     auto* npcGun = object->AddComponent<Bare<2>>();
     auto* stranger = GameObject::Create("stranger")->AddComponent<FakeAimPanel>();
 
@@ -117,8 +117,8 @@ TEST(ByNameCalls, OnceBuiltFieldsAreReadAndSetTypedAndEveryMismatchWarnsOnce) {
         {"method on another type", [&] { return ByNameCalls::Call(screen, PendingCalls::PlayerAimController::Aim); },
          "AimController is not a PlayerAimController"},
         {"no such method",
-         [&] { return ByNameCalls::Call(sounds, PendingCalls::PlayerSoundsController::StopPlayerSounds); },
-         "PlayerSoundsController has no method StopPlayerSounds"},
+         [&] { return ByNameCalls::Call(script, PendingCalls::AudioTriggerEventPostAction::FinishSimple); },
+         "AudioTriggerEventPostAction has no method FinishSimple"},
         {"no such field",
          [&] { return ByNameCalls::WriteBool(npcGun, PendingCalls::AimControllerNPC::isReloading, true); },
          "AimControllerNPC has no field isReloading"},

@@ -21,6 +21,7 @@
 #include "game/player/CharacterCustomizationController.h"
 #include "game/player/DirozDressChange.h"
 #include "game/player/DressPassive.h"
+#include "game/player/PlayAsNPCController.h"
 #include "game/player/PlayerController.h"
 #include "game/player/ZedidDressController.h"
 #include "tests/game/player/HeroTestWorld.h"
@@ -40,17 +41,6 @@ public:
     static void Describe(TypeBuilder<FakeCabinet>& t) {
         t.Base<Component>();
         t.Field("fullyOpened", &FakeCabinet::fullyOpened);
-    }
-};
-
-// The played companion as her closet reaches her.
-class FakeCompanion : public Component {
-public:
-    int stops = 0;
-    void FullStop() { ++stops; }
-    static void Describe(TypeBuilder<FakeCompanion>& t) {
-        t.Base<Component>();
-        t.Method("FullStop", &FakeCompanion::FullStop);
     }
 };
 
@@ -277,7 +267,6 @@ TEST(CharacterCustomizationController, CostumesShowOneAtATime) {
 // and free her and the modal state.
 TEST(DirozDressChange, TheCompanionsCloset) {
     HeroWorld w;
-    w->registry().Add<FakeCompanion>("PlayAsNPCController");
     w->registry().Add<FakeCabinet>("DefaultDoubleDoorCabinet");
     GameObject* her = GameObject::Create("Diroz");
     her->tag = "Player";
@@ -289,7 +278,7 @@ TEST(DirozDressChange, TheCompanionsCloset) {
     plain.renderers.emplace_back(plainBody);
     coat.renderers.emplace_back(coatBody);
     costumes->costumes = {plain, coat};
-    auto* controller = her->AddComponent<FakeCompanion>();
+    auto* controller = her->AddComponent<game::PlayAsNPCController>();
     auto* collider = her->AddComponent<BoxCollider>();
     her->SetActive(true);
 
@@ -311,7 +300,7 @@ TEST(DirozDressChange, TheCompanionsCloset) {
     EXPECT_EQ(closet->frames[0]->color, (Color{1, 1, 1, 1}));
 
     closet->OpenCloset();
-    EXPECT_EQ(controller->stops, 1);
+    EXPECT_EQ(controller->status, game::NPCStatus::idle) << "stopped";
     EXPECT_FALSE(controller->enabled());
     EXPECT_TRUE(w.data->isOnCanvas);
     closet->CloseCloset();

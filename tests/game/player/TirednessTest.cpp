@@ -12,6 +12,7 @@
 #include "engine/ui/Slider.h"
 #include "game/core/GameData.h"
 #include "game/player/DressPassive.h"
+#include "game/player/PlayAsNPCController.h"
 #include "game/player/PlayerController.h"
 #include "game/player/PressMultipleController.h"
 #include "game/player/ZedidNoEnergyEvent.h"
@@ -26,23 +27,7 @@ using hero_test::HeroWorld;
 
 namespace {
 
-// Stand-ins for the companion and the inventory screen that names her.
-class FakeCompanion : public Component {
-public:
-    float currentEnergy = 0;
-    float totalEnergy = 4;
-    int regained = 0;
-    void RegainedEnergy() {
-        ++regained;
-        currentEnergy = totalEnergy;
-    }
-    static void Describe(TypeBuilder<FakeCompanion>& t) {
-        t.Base<Component>();
-        t.Field("currentEnergy", &FakeCompanion::currentEnergy);
-        t.Field("totalEnergy", &FakeCompanion::totalEnergy);
-        t.Method("RegainedEnergy", &FakeCompanion::RegainedEnergy);
-    }
-};
+// Stands in for the inventory screen that names the companion.
 class FakeInventory : public Component {
 public:
     bool isForNPC = true;
@@ -56,10 +41,12 @@ struct TiredWorld : HeroWorld {
     explicit TiredWorld(bool forCompanion = false) {
         LoadFixtureScene("player-tired");
         if (forCompanion) {  // before the scene start makes the HUD
-            world().registry().Add<FakeCompanion>("PlayAsNPCController");
             world().registry().Add<FakeInventory>("InventoryController");
             GameObject::Create("Inventory")->AddComponent<FakeInventory>();
-            companion = GameObject::Create("Diroz")->AddComponent<FakeCompanion>();
+            companion = GameObject::Create("Diroz")->AddComponent<game::PlayAsNPCController>();
+            companion->totalEnergy = 4;
+            companion->currentEnergy = 0;
+            companion->energyGain = companion->energyGainOnIdle = 0;
         }
         Step();
         hero = Hero();
@@ -91,7 +78,7 @@ struct TiredWorld : HeroWorld {
     GameObject* noEnergyPanel = nullptr;
     PressMultipleController* panel = nullptr;
     ZedidNoEnergyEvent* zone = nullptr;
-    FakeCompanion* companion = nullptr;
+    game::PlayAsNPCController* companion = nullptr;
 };
 
 }  // namespace
@@ -167,11 +154,11 @@ TEST(PressMultipleController, TheCompanionsPanelEndsWhenHerEnergyIsFull) {
     w.panel->Hit();
     EXPECT_FLOAT_EQ(w.panel->CurrentValue, 1);
     w.Step(5);
-    EXPECT_EQ(w.companion->regained, 0);
+    EXPECT_TRUE(w.noEnergyPanel->activeSelf());
     EXPECT_FLOAT_EQ(w.panel->NormalEnergyBackSlider->value(), 0);
     w.companion->currentEnergy = 4;
     w.Step();
-    EXPECT_EQ(w.companion->regained, 1);
+    EXPECT_FALSE(w.noEnergyPanel->activeSelf()) << "her energy regained, her panel hidden";
     EXPECT_EQ(w.panel->CurrentValue, 0);
     EXPECT_FALSE(w.data->isOnCanvas);
 }
