@@ -56,10 +56,7 @@ void ChangeDressCanvasController::Select(int outfit, bool withText) {
 
 DressPassive* ChangeDressCanvasController::PassiveOf(int outfit) {
     ZedidDressController* dress = dressController.get();
-    if (!dress) return nullptr;
-    return outfit >= ZedidDressController::kMainOutfits
-               ? dress->OtherLoadoutPassive(outfit - ZedidDressController::kMainOutfits)
-               : dress->MainLoadoutPassive(outfit);
+    return dress ? dress->PassiveOf(outfit) : nullptr;
 }
 
 void ChangeDressCanvasController::Outline(int outfit, bool red) {

@@ -18,6 +18,14 @@ public:
     virtual DressPassive* MainLoadoutPassive(int index) = 0;
     // The passive of entry `index` of the further outfits; null likewise.
     virtual DressPassive* OtherLoadoutPassive(int index) = 0;
+
+    // The passive of outfit `index` (main or further); null when it has none.
+    DressPassive* PassiveOf(int index) {
+        if (index >= 4) return OtherLoadoutPassive(index - 4);
+        return index >= 0 ? MainLoadoutPassive(index) : nullptr;
+    }
+    // The passive of the outfit worn.
+    DressPassive* WornPassive() { return PassiveOf(GetCurrentLoadoutIndex()); }
 };
 
 }  // namespace game

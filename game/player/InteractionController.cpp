@@ -476,13 +476,8 @@ void InteractionController::OnFadeOutFinished() {
 
 float InteractionController::JumpBarSpeed() const {
     float factor = 1;
-    if (IOutfitPassives* outfit = engine::FindFirst<IOutfitPassives>()) {
-        const int index = outfit->GetCurrentLoadoutIndex();
-        DressPassive* passive = nullptr;
-        if (index >= 4) passive = outfit->OtherLoadoutPassive(index - 4);
-        else if (index >= 0) passive = outfit->MainLoadoutPassive(index);
-        if (passive) factor = passive->sliderMechanicSpeedMultiplier;
-    }
+    if (IOutfitPassives* outfit = engine::FindFirst<IOutfitPassives>())
+        if (const DressPassive* passive = outfit->WornPassive()) factor = passive->sliderMechanicSpeedMultiplier;
     return jumpProperties.speed * factor;
 }
 

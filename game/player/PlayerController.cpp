@@ -431,9 +431,7 @@ void PlayerController::SetPlayerDressPassives() {
     auto* outfit = gameObject().GetComponent<IOutfitPassives>();
     if (!outfit) return;
     const int index = outfit->GetCurrentLoadoutIndex();
-    DressPassive* passive = nullptr;
-    if (index >= 4) passive = outfit->OtherLoadoutPassive(index - 4);
-    else if (index >= 0) passive = outfit->MainLoadoutPassive(index);
+    DressPassive* passive = outfit->PassiveOf(index);
     if (!passive) {
         // The neutral passive stands in, so the numbers carry exactly one
         // outfit's factors at every later change.

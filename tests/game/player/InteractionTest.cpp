@@ -15,8 +15,8 @@
 #include "engine/reflect/TypeBuilder.h"
 #include "game/core/GameData.h"
 #include "game/player/DressPassive.h"
-#include "game/player/IOutfitPassives.h"
 #include "game/player/InteractionController.h"
+#include "game/player/ZedidDressController.h"
 #include "game/player/PopUpPostInteraction.h"
 #include "game/player/PopUpPostInteractionSuccess.h"
 #include "game/player/PromptDialoguePostAction.h"
@@ -365,19 +365,6 @@ TEST(Interaction, LeavingAZoneEndsItsSoundTrigger) {
     }
 }
 
-namespace {
-
-// The outfit component, reduced to one worn outfit and its passive.
-class FakeOutfit : public Component, public game::IOutfitPassives {
-public:
-    game::DressPassive passive;
-    int GetCurrentLoadoutIndex() override { return 5; }
-    game::DressPassive* MainLoadoutPassive(int) override { return nullptr; }
-    game::DressPassive* OtherLoadoutPassive(int index) override { return index == 1 ? &passive : nullptr; }
-};
-
-}  // namespace
-
 // A jump without its own tuning raises the modal state and readies the
 // hero but shows no bar; with it, the bar opens a frame later at the
 // jump's red size and at the stored speed times the outfit's factor, the
@@ -386,8 +373,9 @@ TEST(Interaction, TheJumpOpening) {
     for (bool tuned : {false, true}) {
         SCOPED_TRACE(tuned ? "with its tuning" : "without its tuning");
         InteractionWorld w;
-        auto* outfit = w.hero->AddComponent<FakeOutfit>();
-        outfit->passive.sliderMechanicSpeedMultiplier = 0.8f;
+        game::DressPassive passive;  // on the outfit he wears, number 0
+        passive.sliderMechanicSpeedMultiplier = 0.8f;
+        w.hero->GetComponent<game::ZedidDressController>()->loadouts.at(0).passiveAbility = &passive;
         timing_bar::Bar bar(w);
         InteractionController& jump = w.Object(InteractionType::Riddle, {}, "Gap");
         jump.isJumping = true;
