@@ -7,9 +7,9 @@
 #include "engine/core/Time.h"
 #include "engine/reflect/TypeBuilder.h"
 #include "engine/ui/Slider.h"
-#include "game/core/ByNameCalls.h"
 #include "game/core/GameEventManager.h"
 #include "game/player/DressPassive.h"
+#include "game/player/InventoryController.h"
 #include "game/player/PlayAsNPCController.h"
 #include "game/player/PlayerController.h"
 #include "game/player/ZedidNoEnergyEvent.h"
@@ -17,8 +17,8 @@
 namespace game {
 
 void PressMultipleController::OnCreated() {
-    using Inventory = PendingCalls::InventoryController;
-    isForNPC = ByNameCalls::ReadBool(ByNameCalls::FindInScene(Inventory::type), Inventory::isForNPC, false);
+    const InventoryController* inventory = engine::FindFirst<InventoryController>();
+    isForNPC = inventory && inventory->isForNPC;
     FindCharacter();
 }
 

@@ -27,22 +27,11 @@ using hero_test::HeroWorld;
 
 namespace {
 
-// Stands in for the inventory screen that names the companion.
-class FakeInventory : public Component {
-public:
-    bool isForNPC = true;
-    static void Describe(TypeBuilder<FakeInventory>& t) {
-        t.Base<Component>();
-        t.Field("isForNPC", &FakeInventory::isForNPC);
-    }
-};
-
 struct TiredWorld : HeroWorld {
     explicit TiredWorld(bool forCompanion = false) {
-        LoadFixtureScene("player-tired");
+        // The companion's HUD is the one whose inventory screen names her.
+        LoadFixtureScene(forCompanion ? "player-tired-companion" : "player-tired");
         if (forCompanion) {  // before the scene start makes the HUD
-            world().registry().Add<FakeInventory>("InventoryController");
-            GameObject::Create("Inventory")->AddComponent<FakeInventory>();
             companion = GameObject::Create("Diroz")->AddComponent<game::PlayAsNPCController>();
             companion->totalEnergy = 4;
             companion->currentEnergy = 0;
