@@ -1,12 +1,20 @@
 // Every type the game knows, one line each, grouped by folder.
 #include "engine/reflect/Registry.h"
 #include "game/GameSetup.h"
+#include "game/combat/BossFightConfigurations.h"
+#include "game/combat/BossFightFSMAnimationBehaviourController.h"
+#include "game/combat/BossFightFSMController.h"
+#include "game/combat/BossFightReseter.h"
 #include "game/combat/RiduAnimatorBehaviourController.h"
 #include "game/combat/RiduController.h"
 #include "game/combat/RiduPatrolController.h"
 #include "game/combat/RovadAnimationBehaviour.h"
 #include "game/combat/RovadAttackDodgeController.h"
+#include "game/combat/RovadBossFightDecision.h"
 #include "game/combat/RovadController.h"
+#include "game/combat/RovadControllerBossFight.h"
+#include "game/combat/RovadControllerBossFightAnimatorBehaviour.h"
+#include "game/combat/RovadHealthControlller.h"
 #include "game/combat/RovadSFXController.h"
 #include "game/combat/RovadSelfTeleportTrigger.h"
 #include "game/combat/RovadSpawner.h"
@@ -413,6 +421,15 @@ void RegisterGameTypes(engine::Registry& registry) {
     registry.Add<RovadTeleporterTrigger>("RovadTeleporterTrigger");
     registry.Add<RovadSelfTeleportTrigger>("RovadSelfTeleportTrigger");
     registry.Add<RovadAttackDodgeController>("RovadAttackDodgeController");
+    registry.Enum<RovadControllerBossFight::Status>("RovadControllerBossFight.Status", {{"idle", RovadControllerBossFight::Status::idle}, {"walk", RovadControllerBossFight::Status::walk}, {"walk_guard", RovadControllerBossFight::Status::walk_guard}, {"teleport_dissolve", RovadControllerBossFight::Status::teleport_dissolve}, {"teleport_undissolve", RovadControllerBossFight::Status::teleport_undissolve}, {"crouch_idle", RovadControllerBossFight::Status::crouch_idle}, {"crouch_fatal_hit", RovadControllerBossFight::Status::crouch_fatal_hit}, {"grab", RovadControllerBossFight::Status::grab}, {"grab_kill", RovadControllerBossFight::Status::grab_kill}, {"grab_break", RovadControllerBossFight::Status::grab_break}, {"ceiling_idle", RovadControllerBossFight::Status::ceiling_idle}, {"ceiling_walk", RovadControllerBossFight::Status::ceiling_walk}, {"ceiling_grabbing", RovadControllerBossFight::Status::ceiling_grabbing}, {"ceiling_grab_idle", RovadControllerBossFight::Status::ceiling_grab_idle}, {"ceiling_grab_kill", RovadControllerBossFight::Status::ceiling_grab_kill}, {"ceiling_grab_break", RovadControllerBossFight::Status::ceiling_grab_break}, {"ceiling_fall", RovadControllerBossFight::Status::ceiling_fall}, {"ceiling_fatal", RovadControllerBossFight::Status::ceiling_fatal}, {"stun", RovadControllerBossFight::Status::stun}, {"stun_idle", RovadControllerBossFight::Status::stun_idle}, {"take_damage_body", RovadControllerBossFight::Status::take_damage_body}, {"take_damage_head", RovadControllerBossFight::Status::take_damage_head}});
+    registry.Add<RovadControllerBossFight>("RovadControllerBossFight");
+    registry.Add<RovadControllerBossFightAnimatorBehaviour>("RovadControllerBossFightAnimatorBehaviour");
+    registry.Add<BossFightConfigurations>("BossFightConfigurations");
+    registry.Add<RovadBossFightDecision>("RovadBossFightDecision");
+    registry.Add<BossFightFSMController>("BossFightFSMController");
+    registry.Add<BossFightFSMAnimationBehaviourController>("BossFightFSMAnimationBehaviourController");
+    registry.Add<BossFightReseter>("BossFightReseter");
+    registry.Add<RovadHealthControlller>("RovadHealthControlller");
 
     // frontend/
     registry.Add<SpindrelVideoPlayerController>("SpindrelVideoPlayerController");

@@ -9,13 +9,11 @@
 #include "engine/core/Random.h"
 #include "engine/physics/Body2D.h"
 #include "engine/reflect/TypeBuilder.h"
+#include "game/combat/RovadBossFightDecision.h"
 #include "game/combat/RovadController.h"
-#include "game/core/ByNameCalls.h"
 
 namespace game {
 namespace {
-
-using Decision = PendingCalls::RovadBossFightDecision;
 
 bool IsHurt(std::string_view state) { return state == "Rovad_Hurt01" || state == "Rovad_Hurt02"; }
 
@@ -83,16 +81,16 @@ void RovadAnimationBehaviour::OnStateExit(engine::Animator& animator, const engi
         animator.SetBool("Walk_Guard", false);
     } else if (state == "Chainsaw Man" || IsHurt(state) || IsTakingDamage(state)) {
         // These exits belong to the boss fight: only with its decision state beside him.
-        engine::Component* decision = ByNameCalls::FindOn(r->gameObject(), Decision::type);
+        auto* decision = r->gameObject().GetComponent<RovadBossFightDecision>();
         if (!decision) return;
         if (state == "Chainsaw Man") {
-            ByNameCalls::WriteBool(decision, Decision::hasCrouchDecisionScheduled, false);
-            ByNameCalls::WriteBool(decision, Decision::startedToMakeDecision, false);
+            decision->hasCrouchDecisionScheduled = false;
+            decision->startedToMakeDecision = false;
             SetKinematic(*r, false);
             r->followTarget = true;
             r->Idle();
-            ByNameCalls::WriteBool(decision, Decision::next, true);
-        } else if (!ByNameCalls::ReadBool(decision, Decision::phase2, false)) {
+            decision->next = true;
+        } else if (!decision->phase2) {
             // The older self-timed decision loop would be resumed here too,
             // but nothing starts that loop, so there is nothing to resume.
             r->followTarget = true;

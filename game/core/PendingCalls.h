@@ -80,14 +80,7 @@ struct PendingCalls {
     struct AimControllerNPC {
         static constexpr PendingType type{"AimControllerNPC"};
         static constexpr PendingField isReloading{type, "isReloading"};  // bool
-    };
-    // The boss fight's shared state on Rovad's object.
-    struct RovadBossFightDecision {
-        static constexpr PendingType type{"RovadBossFightDecision"};
-        static constexpr PendingField next{type, "next"};      // bool
-        static constexpr PendingField phase2{type, "phase2"};  // bool
-        static constexpr PendingField hasCrouchDecisionScheduled{type, "hasCrouchDecisionScheduled"};  // bool
-        static constexpr PendingField startedToMakeDecision{type, "startedToMakeDecision"};            // bool
+        static constexpr PendingField isOnRovad{type, "isOnRovad"};      // bool: her laser rests on Rovad
     };
     // The cutscene in which Rovad kills Virizi.
     struct RovadViriziCutscenePostAction {
@@ -100,12 +93,24 @@ struct PendingCalls {
         static constexpr PendingField fullyOpened{type, "fullyOpened"};  // bool
     };
 
+    // The story's cutscene in which the companion shoots Rovad with the crossbow.
+    struct DirozRovadCrossbow {
+        static constexpr PendingType type{"DirozRovadCrossbow"};
+        static constexpr PendingMethod CrossbowShooting{type, "CrossbowShooting"};
+        static constexpr PendingField isDone{type, "isDone"};  // bool
+    };
+    // The story's end of the boss fight.
+    struct RovadLastMoment {
+        static constexpr PendingType type{"RovadLastMoment"};
+        static constexpr PendingMethod OnLastMoment{type, "OnLastMoment"};
+    };
+
     // Every type above, for the test that fails once one of them is registered.
     static constexpr PendingType kAll[] = {
         AimController::type,           PlayerAimController::type,    UIAimController::type,
         AudioTriggerEventPostAction::type, AimControllerNPC::type,
-        RovadBossFightDecision::type,  RovadViriziCutscenePostAction::type,
-        DefaultDoubleDoorCabinet::type,
+        RovadViriziCutscenePostAction::type, DefaultDoubleDoorCabinet::type,
+        DirozRovadCrossbow::type,      RovadLastMoment::type,
     };
 };
 
