@@ -165,6 +165,10 @@ engine::Routine RovadBossFightDecision::SingleTeleportRoutine(int spot) {
     }
     r->Teleport(SpotsOfRovadsFloor()[static_cast<std::size_t>(spot)].get(), true, "tp", true);
     co_await engine::NextFrame();
+    // The teleport's trigger is set in this frame's routines, and the graph
+    // takes it in the next: first see him leave his idle, then come back to it.
+    co_await WaitForCondition([r] { return r->rovadStatus != Status::idle || r->tpDone; }, kGraphWaitSeconds,
+                              "Rovad's dissolve");
     co_await WaitForCondition([r] { return r->rovadStatus == Status::idle; }, kGraphWaitSeconds,
                               "Rovad's idle after a teleport");
     r->continueDelay = 0.5f;
