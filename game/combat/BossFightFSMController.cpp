@@ -131,10 +131,12 @@ void BossFightFSMController::CheckDecisionDelay() {
             SetGoNext(false);
             Trigger("check_floor");
             StopTimer();
-        } else {
-            timer += engine::Time::deltaTime();
+            return;
         }
-        return;
+        timer += engine::Time::deltaTime();
+        // The decision comes in the frame the delay is reached, not one
+        // frame later, so that it comes at the same time at any frame rate.
+        if (timer < delay) return;
     }
     BossFightConfigurations* config = d->Config();
     if (config && config->needAimForDecisions) SetGoNext(true);

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <functional>
 #include <memory>
 #include <string>
 #include <string_view>
@@ -15,6 +16,7 @@
 #include "game/combat/BossFightConfigurations.h"
 #include "game/combat/BossFightFSMController.h"
 #include "game/combat/BossFightGun.h"
+#include "game/combat/BossFightReseter.h"
 #include "game/combat/RovadBossFightDecision.h"
 #include "game/combat/RovadControllerBossFight.h"
 #include "game/player/PlayerController.h"
@@ -82,6 +84,9 @@ public:
         decision->ceilingDown = ceilingDown;
         decision->ceilingUp = ceilingUp;
         rovad->target = &hero->transform();
+        // The watchdog would resume him in the middle of a test; the tests
+        // of the watchdog set their own time.
+        boss->GetComponent<game::BossFightReseter>()->resetTime = 1e6f;
         // One still frame: his graph enters its first state (whose hook
         // clears `ceiling`) before a test sets him up.
         rovad->canContinue = false;
@@ -118,5 +123,37 @@ public:
     engine::Transform* ceilingDown = nullptr;
     engine::Transform* ceilingUp = nullptr;
 };
+
+}  // namespace boss_test
+
+namespace boss_test {
+
+// Runs `scenario` at 20, 60 and 144 frames a second, and at 60 with one
+// long frame (0.25 s, a tenth of a second after the scenario calls `hitch`); each run returns how long
+// its outcome took (negative when it never came), and every run must agree
+// with the first within one frame of the slowest rate.
+using TimedBossScenario = std::function<double(BossWorld& w, const std::function<void()>& hitch)>;
+
+inline void ExpectTheSameTimeAtEveryFrameRate(const TimedBossScenario& scenario) {
+    struct Run {
+        double frameTime;
+        bool hitch;
+    };
+    const Run runs[] = {{1.0 / 20, false}, {1.0 / 60, false}, {1.0 / 144, false}, {1.0 / 60, true}};
+    std::vector<double> times;
+    for (const Run& run : runs) {
+        SCOPED_TRACE(testing::Message() << "frame " << run.frameTime << (run.hitch ? " with a hitch" : ""));
+        BossWorld w(run.frameTime);
+        const std::function<void()> hitch = [&w, &run] {
+            if (!run.hitch) return;
+            w.StepSeconds(0.1);
+            w->Step(0.25);
+        };
+        const double took = scenario(w, hitch);
+        EXPECT_GE(took, 0) << "the outcome never came";
+        times.push_back(took);
+    }
+    for (std::size_t i = 1; i < times.size(); ++i) EXPECT_NEAR(times[i], times[0], 1.0 / 20 + 1e-6) << "run " << i;
+}
 
 }  // namespace boss_test
