@@ -10,15 +10,11 @@
 #include "game/combat/BossFightFSMController.h"
 
 namespace game {
-namespace {
-
-// The machine on the graph's own object, else the first in the scene.
-BossFightFSMController* MachineOf(engine::Animator& animator) {
-    if (auto* own = animator.gameObject().GetComponent<BossFightFSMController>()) return own;
-    return engine::FindFirst<BossFightFSMController>();
+BossFightFSMController* BossFightFSMAnimationBehaviourController::MachineOf(engine::Animator& animator) {
+    if (!machine_) machine_ = animator.gameObject().GetComponent<BossFightFSMController>();
+    if (!machine_) machine_ = engine::FindFirst<BossFightFSMController>();
+    return machine_.get();
 }
-
-}  // namespace
 
 void BossFightFSMAnimationBehaviourController::OnStateEnter(engine::Animator& animator,
                                                             const engine::AnimatorStateInfo& stateInfo, int) {

@@ -39,13 +39,15 @@ void BossFightFSMController::OnCreated() {
 }
 
 RovadBossFightDecision* BossFightFSMController::Decisions() {
-    if (!decisions) decisions = engine::FindFirst<RovadBossFightDecision>();
+    if (!decisions && !soughtDecisions_) decisions = engine::FindFirst<RovadBossFightDecision>();
+    soughtDecisions_ = true;
     if (!decisions) warnings_.Warn("decisions", "BossFightFSMController on ", gameObject().name, ": no RovadBossFightDecision");
     return decisions.get();
 }
 
 BossFightGun* BossFightFSMController::Gun() {
-    if (!aimController) aimController = dynamic_cast<engine::Component*>(BossFightGun::FindInScene());
+    if (!aimController && !soughtGun_) aimController = dynamic_cast<engine::Component*>(BossFightGun::FindInScene());
+    soughtGun_ = true;
     return BossFightGun::Of(aimController.get());
 }
 

@@ -75,6 +75,9 @@ private:
     void Trigger(const char* name);
     RovadBossFightDecision* Decisions();
 
+    // Each scene lookup is made once: per-frame work never scans the scene.
+    bool soughtDecisions_ = false;
+    bool soughtGun_ = false;
     OnceWarnings warnings_;
 };
 

@@ -41,7 +41,8 @@ void RovadBossFightDecision::OnCreated() {
 }
 
 BossFightGun* RovadBossFightDecision::Gun() {
-    if (!aimController) aimController = dynamic_cast<engine::Component*>(BossFightGun::FindInScene());
+    if (!aimController && !soughtGun_) aimController = dynamic_cast<engine::Component*>(BossFightGun::FindInScene());
+    soughtGun_ = true;
     return BossFightGun::Of(aimController.get());
 }
 

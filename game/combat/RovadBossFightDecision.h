@@ -200,6 +200,8 @@ private:
 
     // The marker a double teleport returns to; made on first use.
     engine::Ref<engine::GameObject> returnMarker_;
+    // The gun is looked for in the scene once: per-frame work never scans it.
+    bool soughtGun_ = false;
     // Warned from the const floor test as well.
     mutable OnceWarnings warnings_;
 };

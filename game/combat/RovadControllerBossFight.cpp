@@ -116,17 +116,16 @@ RovadBossFightDecision* RovadControllerBossFight::Decisions() {
 }
 
 BossFightFSMController* RovadControllerBossFight::Machine() {
-    if (!bossFightFSMController) bossFightFSMController = engine::FindFirst<BossFightFSMController>();
+    if (!bossFightFSMController && !soughtMachine_) bossFightFSMController = engine::FindFirst<BossFightFSMController>();
+    soughtMachine_ = true;
     if (!bossFightFSMController)
         warnings_.Warn("machine", "RovadControllerBossFight on ", gameObject().name, ": no BossFightFSMController");
     return bossFightFSMController.get();
 }
 
 BossFightGun* RovadControllerBossFight::Gun() {
-    if (!aimController) {
-        BossFightGun* gun = BossFightGun::FindInScene();
-        aimController = dynamic_cast<engine::Component*>(gun);
-    }
+    if (!aimController && !soughtGun_) aimController = dynamic_cast<engine::Component*>(BossFightGun::FindInScene());
+    soughtGun_ = true;
     return BossFightGun::Of(aimController.get());
 }
 

@@ -158,6 +158,10 @@ private:
     engine::Routine StunRoutine();
 
     bool continueStarted_ = false;
+    // The machine and the gun are looked for in the scene once: the stun
+    // asks for them every frame.
+    bool soughtMachine_ = false;
+    bool soughtGun_ = false;
     engine::RoutineHandle stunRoutine_;
     OnceWarnings warnings_;
 };
