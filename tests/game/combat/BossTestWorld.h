@@ -124,36 +124,12 @@ public:
     engine::Transform* ceilingUp = nullptr;
 };
 
-}  // namespace boss_test
-
-namespace boss_test {
-
-// Runs `scenario` at 20, 60 and 144 frames a second, and at 60 with one
-// long frame (0.25 s, a tenth of a second after the scenario calls `hitch`); each run returns how long
-// its outcome took (negative when it never came), and every run must agree
-// with the first within one frame of the slowest rate.
+// The fight's timings at every frame rate; its waits are short, so the
+// long frame comes a tenth of a second after the scenario calls `hitch`.
 using TimedBossScenario = std::function<double(BossWorld& w, const std::function<void()>& hitch)>;
 
 inline void ExpectTheSameTimeAtEveryFrameRate(const TimedBossScenario& scenario) {
-    struct Run {
-        double frameTime;
-        bool hitch;
-    };
-    const Run runs[] = {{1.0 / 20, false}, {1.0 / 60, false}, {1.0 / 144, false}, {1.0 / 60, true}};
-    std::vector<double> times;
-    for (const Run& run : runs) {
-        SCOPED_TRACE(testing::Message() << "frame " << run.frameTime << (run.hitch ? " with a hitch" : ""));
-        BossWorld w(run.frameTime);
-        const std::function<void()> hitch = [&w, &run] {
-            if (!run.hitch) return;
-            w.StepSeconds(0.1);
-            w->Step(0.25);
-        };
-        const double took = scenario(w, hitch);
-        EXPECT_GE(took, 0) << "the outcome never came";
-        times.push_back(took);
-    }
-    for (std::size_t i = 1; i < times.size(); ++i) EXPECT_NEAR(times[i], times[0], 1.0 / 20 + 1e-6) << "run " << i;
+    chase_test::ExpectTheSameTimeAtEveryFrameRateIn<BossWorld>(scenario, 0.1);
 }
 
 }  // namespace boss_test

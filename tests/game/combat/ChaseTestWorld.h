@@ -60,12 +60,13 @@ public:
 };
 
 // Runs `scenario` at 20, 60 and 144 frames a second, and at 60 with one
-// long frame that the scenario takes where it calls `hitch`. Each run
-// returns how long its outcome took (a negative time when it never came);
-// every run must agree with the first within one frame of the slowest rate.
-using TimedScenario = std::function<double(ChaseWorld& w, const std::function<void()>& hitch)>;
-
-inline void ExpectTheSameTimeAtEveryFrameRate(const TimedScenario& scenario) {
+// long frame (0.25 s) that the scenario takes where it calls `hitch`, after
+// `hitchAfter` seconds more. Each run, in a fresh world of type W, returns
+// how long its outcome took (a negative time when it never came); every run
+// must agree with the first within one frame of the slowest rate.
+template <class W>
+void ExpectTheSameTimeAtEveryFrameRateIn(const std::function<double(W& w, const std::function<void()>& hitch)>& scenario,
+                                         double hitchAfter) {
     struct Run {
         double frameTime;
         bool hitch;
@@ -74,10 +75,10 @@ inline void ExpectTheSameTimeAtEveryFrameRate(const TimedScenario& scenario) {
     std::vector<double> times;
     for (const Run& run : runs) {
         SCOPED_TRACE(testing::Message() << "frame " << run.frameTime << (run.hitch ? " with a hitch" : ""));
-        ChaseWorld w(run.frameTime);
-        const std::function<void()> hitch = [&w, &run] {
+        W w(run.frameTime);
+        const std::function<void()> hitch = [&w, &run, hitchAfter] {
             if (!run.hitch) return;
-            w.StepSeconds(0.5);
+            w.StepSeconds(hitchAfter);
             w->Step(0.25);
         };
         const double took = scenario(w, hitch);
@@ -85,6 +86,12 @@ inline void ExpectTheSameTimeAtEveryFrameRate(const TimedScenario& scenario) {
         times.push_back(took);
     }
     for (std::size_t i = 1; i < times.size(); ++i) EXPECT_NEAR(times[i], times[0], 1.0 / 20 + 1e-6) << "run " << i;
+}
+
+using TimedScenario = std::function<double(ChaseWorld& w, const std::function<void()>& hitch)>;
+
+inline void ExpectTheSameTimeAtEveryFrameRate(const TimedScenario& scenario) {
+    ExpectTheSameTimeAtEveryFrameRateIn<ChaseWorld>(scenario, 0.5);
 }
 
 }  // namespace chase_test
