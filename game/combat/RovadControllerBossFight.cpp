@@ -241,8 +241,9 @@ void RovadControllerBossFight::Grab() {
     if (gun) gun->StopFireRateWait();
 
     if (PostInteractionEventBase* script = bossFightGrabPostAction.get()) {
-        if (auto* grabScript = dynamic_cast<BossFightGrabScript*>(script))
-            grabScript->SetGrab(body->position(), d ? d->currentGrabSlider.get() : nullptr);
+        engine::GameObject* bar = d ? d->currentGrabSlider.get() : nullptr;
+        if (!bar) warnings_.Warn("grab bar", "RovadControllerBossFight on ", gameObject().name, ": no grab bar for this stage");
+        if (auto* grabScript = dynamic_cast<BossFightGrabScript*>(script)) grabScript->SetGrab(body->position(), bar);
         script->DoAction();
     }
     SetTrigger("grab");

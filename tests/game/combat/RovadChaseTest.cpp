@@ -12,6 +12,7 @@
 #include "engine/core/Transform.h"
 #include "engine/physics/Body2D.h"
 #include "engine/reflect/TypeBuilder.h"
+#include "game/combat/RovadBossFightDecision.h"
 #include "game/combat/RovadController.h"
 #include "game/core/GameData.h"
 #include "game/core/PostInteractionEventBase.h"
@@ -250,6 +251,19 @@ TEST(RovadChase, TheHooksOnHisGraphSetHimUpOnEntryAndResumeHimOnExit) {
     // Its exit belongs to the boss fight: without its decision state nothing changes.
     enter("Idle_Rovad");
     EXPECT_FALSE(rovad->followTarget);
+    // With it, the strike's end hands back to the fight.
+    auto* decision = rovad->gameObject().AddComponent<game::RovadBossFightDecision>();
+    decision->next = false;
+    decision->hasCrouchDecisionScheduled = true;
+    decision->startedToMakeDecision = true;
+    enter("Chainsaw Man");
+    enter("Idle_Rovad");
+    EXPECT_TRUE(decision->next);
+    EXPECT_FALSE(decision->hasCrouchDecisionScheduled);
+    EXPECT_FALSE(decision->startedToMakeDecision);
+    EXPECT_TRUE(rovad->followTarget);
+    EXPECT_FALSE(rovad->GetComponent<Body2D>()->isKinematic);
+    engine::Destroy(decision);
 
     graph->SetBool("Ceiling", true);
     graph->SetBool("Ceiling_Fall", true);
