@@ -37,6 +37,12 @@ void RovadBossFightDecision::OnCreated() {
     aimControllerNPC = ByNameCalls::FindInScene(CompanionGun::type);
     rovadHPDefault = gun ? gun->HealthPoint() : std::numeric_limits<float>::infinity();
     currentGrabSlider = grabSliderStage0;
+    if (BossFightConfigurations* c = config.get()) {
+        startConfig_ = c;
+        startFollowSpeed_ = c->followSpeed;
+        startHeadHurt_ = c->headHurtProbability;
+        startBodyHurt_ = c->bodyHurtProbability;
+    }
     if (InventoryController* inventory = engine::FindFirst<InventoryController>()) inventory->InventoryButtonSetActive(false);
 }
 

@@ -200,6 +200,13 @@ private:
 
     // The marker a double teleport returns to; made on first use.
     engine::Ref<engine::GameObject> returnMarker_;
+    // What the fight changes in its shared tuning asset, as it was when the
+    // fight began: put back when the fight's object goes, so that a retry
+    // starts from the authored values.
+    BossFightConfigurations* startConfig_ = nullptr;
+    float startFollowSpeed_ = 0;
+    int startHeadHurt_ = 0;
+    int startBodyHurt_ = 0;
     // The gun is looked for in the scene once: per-frame work never scans it.
     bool soughtGun_ = false;
     // Warned from the const floor test as well.

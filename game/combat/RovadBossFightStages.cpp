@@ -207,6 +207,11 @@ engine::Routine RovadBossFightDecision::Stage3() {
 
 void RovadBossFightDecision::OnDestroy() {
     if (engine::GameObject* marker = returnMarker_.get()) engine::Destroy(marker);
+    if (BossFightConfigurations* c = startConfig_; c && c == config.get()) {
+        c->followSpeed = startFollowSpeed_;
+        c->headHurtProbability = startHeadHurt_;
+        c->bodyHurtProbability = startBodyHurt_;
+    }
 }
 
 }  // namespace game

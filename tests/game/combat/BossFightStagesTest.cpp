@@ -376,3 +376,22 @@ TEST(BossFightStages, TheFightsWaitsEndAtTheSameTimeAtEveryFrameRate) {
         return w->time().time - from;
     });
 }
+
+TEST(BossFightStages, TheTuningAStageChangedIsAsAuthoredAgainOnceTheFightIsGone) {
+    BossWorld w;
+    w.SpawnHero({-3, 0, 0});
+    GameObject* boss = w.Spawn("RovadBoss", {2, 0, 0});
+    auto* d = boss->GetComponent<game::RovadBossFightDecision>();
+    game::BossFightConfigurations* shipped = d->config.get();
+    ASSERT_NE(shipped, nullptr);
+    const float authored = shipped->followSpeed;
+    const int bodyChance = shipped->bodyHurtProbability;
+    d->GoToNextStage();
+    w.StepSeconds(1.5);
+    shipped->CheckBulletHitWithRoll(false, 100);
+    EXPECT_FLOAT_EQ(shipped->followSpeed, authored + 0.5f);
+    Destroy(boss);
+    w.Step();
+    EXPECT_FLOAT_EQ(shipped->followSpeed, authored) << "a retry starts from the authored speed";
+    EXPECT_EQ(shipped->bodyHurtProbability, bodyChance);
+}

@@ -54,7 +54,11 @@ public:
 
 class BossWorld : public chase_test::ChaseWorld {
 public:
-    explicit BossWorld(double frameTime = 1.0 / 60.0) : ChaseWorld(frameTime) {
+    explicit BossWorld(double frameTime = 1.0 / 60.0)
+        : ChaseWorld(frameTime),
+          // Owned by the world's assets, which outlive its objects.
+          config(static_cast<game::BossFightConfigurations&>(*world().assets().Adopt(
+              "test/BossFightConfigurations", std::make_unique<game::BossFightConfigurations>()))) {
         world().registry().Add<FakeGun>("FakeBossGun");
         config.continueChaseProbability = 100;
         config.aimOnRovadTimes = {1};
@@ -113,7 +117,7 @@ public:
     }
     engine::Animator* RovadGraph() { return rovad->Graph(); }
 
-    game::BossFightConfigurations config;
+    game::BossFightConfigurations& config;
     FakeGun* gun = nullptr;
     game::PlayerController* hero = nullptr;
     game::RovadControllerBossFight* rovad = nullptr;
