@@ -184,3 +184,38 @@ TEST_F(StartupRoad, TheElevatorIsCalledAndRiddenToTheOtherSampleFloor) {
 }
 
 }  // namespace
+
+namespace {
+
+// The boss fight's decision lines of a run's log, in order.
+std::vector<std::string> BossDecisions(const std::string& output) {
+    std::vector<std::string> lines;
+    std::size_t at = 0;
+    while ((at = output.find("boss decision: ", at)) != std::string::npos) {
+        const std::size_t end = output.find('\n', at);
+        lines.push_back(output.substr(at, end - at));
+        at = end;
+    }
+    return lines;
+}
+
+}  // namespace
+
+// The boss arena: up the stairs, then Rovad decides, changes floor and
+// walks to the hero; the same seed decides the same way twice.
+TEST_F(StartupRoad, TheBossArenaRunDecidesTheSameWayWithTheSameSeed) {
+    const std::string samples = std::string(ZEDID_SOURCE_DIR) + "/tests/samples/";
+    std::vector<std::vector<std::string>> decisions;
+    for (int run = 0; run < 2; ++run) {
+        std::filesystem::remove_all(dir / "data");
+        GameRun fight = RunZedid("--headless --scene BossArena --seed 7 --log-level debug --data-dir " +
+                                     (dir / "data").string() + " --input " + samples + "boss-arena-stairs.input",
+                                 dir);
+        ASSERT_EQ(fight.exitCode, 0) << fight.output;
+        EXPECT_EQ(Count(fight.output, "[error]"), 0) << fight.output;
+        decisions.push_back(BossDecisions(fight.output));
+    }
+    EXPECT_FALSE(decisions[0].empty());
+    EXPECT_EQ(decisions[0], decisions[1]);
+    EXPECT_TRUE(std::filesystem::exists(dir / "boss-arena.png"));
+}
