@@ -28,9 +28,7 @@ using Death = PendingCalls::ZedidDeathController;
 // The knife strike's reach: along x, and in height.
 constexpr float kKnifeReach = 1.42f;
 constexpr float kKnifeHeight = 0.1f;
-// How long a routine waits on Rovad's graph before it gives up with a
-// warning: the authored graph reaches each state within a few seconds.
-constexpr float kGraphWaitSeconds = 20;
+constexpr float kGraphWaitSeconds = RovadControllerBossFight::kGraphWaitSeconds;
 
 }  // namespace
 

@@ -37,10 +37,7 @@ constexpr float kSameFloor = 0.1f;
 // Reach along a ceiling, and the ceiling strike's reach, world units.
 constexpr float kCeilingReach = 0.1f;
 constexpr float kCeilingStrikeReach = 0.3f;
-// How long his routines wait on a state of his graph before giving up with
-// a warning: the authored graph reaches each within a couple of seconds, so
-// only a graph that lacks the state gets here.
-constexpr float kGraphWaitSeconds = 20;
+constexpr float kGraphWaitSeconds = RovadControllerBossFight::kGraphWaitSeconds;
 
 }  // namespace
 

@@ -53,6 +53,11 @@ public:
         take_damage_head = 21,
     };
 
+    // How long a routine waits on a state of his graph before it gives up
+    // with a warning: the authored graph reaches each within a few seconds,
+    // so only a graph that lacks the state gets there.
+    static constexpr float kGraphWaitSeconds = 20;
+
     // ---- Authored tuning and state, in the authored order ----
 
     // Whom he walks to and grabs: the hero when not set at creation; cutscenes replace it.
