@@ -8,11 +8,11 @@
 #include "game/combat/RovadBossFightDecision.h"
 #include "game/combat/RovadControllerBossFight.h"
 #include "game/core/ByNameCalls.h"
+#include "game/player/ZedidDeathController.h"
 
 namespace game {
 namespace {
 
-using Death = PendingCalls::ZedidDeathController;
 
 }  // namespace
 
@@ -31,8 +31,8 @@ bool BossFightReseter::Held() {
     RovadControllerBossFight* rovad = bossFight.get();
     if (!rovad || rovad->isOnEvent || rovad->isDead) return true;
     engine::Transform* hero = rovad->target.get();
-    engine::Component* death = hero ? ByNameCalls::FindOn(hero->gameObject(), Death::type) : nullptr;
-    return death && ByNameCalls::ReadBool(death, Death::deathStarted, false);
+    const ZedidDeathController* death = hero ? hero->gameObject().GetComponent<ZedidDeathController>() : nullptr;
+    return death && death->deathStarted;
 }
 
 // Runs for the whole fight: it is the fight's own keep-alive.

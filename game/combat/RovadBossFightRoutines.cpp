@@ -17,13 +17,13 @@
 #include "game/combat/RovadVictim.h"
 #include "game/core/ByNameCalls.h"
 #include "game/player/PlayerController.h"
+#include "game/player/ZedidDeathController.h"
 #include "game/story/common/StoryWaits.h"
 
 namespace game {
 namespace {
 
 using Status = RovadControllerBossFight::Status;
-using Death = PendingCalls::ZedidDeathController;
 
 // The knife strike's reach: along x, and in height.
 constexpr float kKnifeReach = 1.42f;
@@ -261,11 +261,8 @@ void RovadBossFightDecision::CheckKnifeHit() {
     const RovadVictim victim(*hero);
     if (!victim.hero()) return;
     if (engine::Animator* a = victim.Animator()) a->SetTrigger("HeadShot");
-    if (engine::Component* death = ByNameCalls::FindOn(hero->gameObject(), Death::type)) {
-        ByNameCalls::WriteString(death, Death::deathAnimationName, "");
-        ByNameCalls::WriteFloat(death, Death::animationLength, 1.5f);
-        ByNameCalls::WriteFloat(death, Death::hurtAnimationDelay, 0);
-        ByNameCalls::Call(death, Death::Die);
+    if (ZedidDeathController* death = hero->gameObject().GetComponent<ZedidDeathController>()) {
+        death->Die("", 1.5f, 0);
     }
 }
 

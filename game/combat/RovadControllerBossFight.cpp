@@ -24,13 +24,13 @@
 #include "game/core/PostInteractionEventBase.h"
 #include "game/player/PlayAsNPCController.h"
 #include "game/player/PlayerController.h"
+#include "game/player/ZedidDeathController.h"
 #include "game/story/common/StoryWaits.h"
 
 namespace game {
 namespace {
 
 using Status = RovadControllerBossFight::Status;
-using Death = PendingCalls::ZedidDeathController;
 
 // A target within this height of him stands on his floor, world units.
 constexpr float kSameFloor = 0.1f;
@@ -350,11 +350,8 @@ void RovadControllerBossFight::CheckFatalHitCeiling() {
     RovadBossFightDecision* d = Decisions();
     const bool inReach = to && std::fabs(to->position().x - transform().position().x) <= kCeilingStrikeReach;
     if (inReach && d && d->IsOnSameLevelOnCeiling()) {
-        if (engine::Component* death = ByNameCalls::FindOn(to->gameObject(), Death::type)) {
-            ByNameCalls::WriteString(death, Death::deathAnimationName, "Zedid_Cut_Hand");
-            ByNameCalls::WriteFloat(death, Death::animationLength, 3);
-            ByNameCalls::WriteFloat(death, Death::hurtAnimationDelay, 0);
-            ByNameCalls::Call(death, Death::Die);
+        if (ZedidDeathController* death = to->gameObject().GetComponent<ZedidDeathController>()) {
+            death->Die("Zedid_Cut_Hand", 3, 0);
         } else {
             warnings_.Warn("death", "RovadControllerBossFight on ", gameObject().name, ": his target cannot die");
         }

@@ -148,8 +148,8 @@ TEST(BossFightRoutines, TheCrouchOutcomesStandHimUpOrStrikeAndTheKnifeReachesOnl
         k.Arena(row.hero, {0, 0, 0});
         k.gun->aiming = true;
         k.decision->CheckKnifeHit();
-        chase_test::FakeDeath* death = BossWorld::DeathOf(k.hero);
-        EXPECT_EQ(death->dies, row.hits ? 1 : 0);
+        game::ZedidDeathController* death = BossWorld::DeathOf(k.hero);
+        EXPECT_EQ(death->deathStarted, row.hits);
         EXPECT_EQ(k.decision->hold, row.hits);
         if (row.hits) {
             EXPECT_EQ(death->deathAnimationName, "");
@@ -165,7 +165,7 @@ TEST(BossFightRoutines, TheCrouchOutcomesStandHimUpOrStrikeAndTheKnifeReachesOnl
     f.rovad->Sit();
     ASSERT_TRUE(f.RunUntil([&] { return f.rovad->rovadStatus == Status::crouch_idle; }, 3));
     f.decision->CrouchFatal();
-    ASSERT_TRUE(f.RunUntil([&] { return BossWorld::DeathOf(f.hero)->dies > 0; }, 4)) << "the strike's event";
+    ASSERT_TRUE(f.RunUntil([&] { return BossWorld::DeathOf(f.hero)->deathStarted; }, 4)) << "the strike's event";
     f.StepSeconds(3);
     EXPECT_FALSE(f.decision->next);
     EXPECT_TRUE(f.decision->hold);

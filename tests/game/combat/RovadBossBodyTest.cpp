@@ -331,8 +331,8 @@ TEST(RovadBossBody, TheCeilingStrikeKillsOnlyWithinItsReachOnTheHerosLevel) {
         w.rovad->StopMove();
         w.decision->isZedidTopFloor = !row.sameLevel;
         w.rovad->CheckFatalHitCeiling();
-        chase_test::FakeDeath* death = BossWorld::DeathOf(w.hero);
-        EXPECT_EQ(death->dies, row.kills ? 1 : 0);
+        game::ZedidDeathController* death = BossWorld::DeathOf(w.hero);
+        EXPECT_EQ(death->deathStarted, row.kills);
         if (row.kills) {
             EXPECT_EQ(death->deathAnimationName, "Zedid_Cut_Hand");
             EXPECT_FLOAT_EQ(death->animationLength, 3);
