@@ -5,6 +5,10 @@
 #include "game/combat/BossFightFSMAnimationBehaviourController.h"
 #include "game/combat/BossFightFSMController.h"
 #include "game/combat/BossFightReseter.h"
+
+#include "game/combat/AimControllerNPC.h"
+#include "game/combat/PlayerAimController.h"
+#include "game/combat/PostShotEffectsManager.h"
 #include "game/combat/RiduAnimatorBehaviourController.h"
 #include "game/combat/RiduController.h"
 #include "game/combat/RiduPatrolController.h"
@@ -19,6 +23,8 @@
 #include "game/combat/RovadSelfTeleportTrigger.h"
 #include "game/combat/RovadSpawner.h"
 #include "game/combat/RovadTeleporterTrigger.h"
+#include "game/combat/StaticAmmoSpawner.h"
+#include "game/combat/UIAimController.h"
 #include "game/combat/ViriziController.h"
 #include "game/core/AbstractManager.h"
 #include "game/core/Character.h"
@@ -430,6 +436,12 @@ void RegisterGameTypes(engine::Registry& registry) {
     registry.Add<BossFightFSMAnimationBehaviourController>("BossFightFSMAnimationBehaviourController");
     registry.Add<BossFightReseter>("BossFightReseter");
     registry.Add<RovadHealthControlller>("RovadHealthControlller");
+
+    registry.Add<PlayerAimController>("PlayerAimController");
+    registry.Add<UIAimController>("UIAimController");
+    registry.Add<StaticAmmoSpawner>("StaticAmmoSpawner");
+    registry.Add<PostShotEffectsManager>("PostShotEffectsManager");
+    registry.Add<AimControllerNPC>("AimControllerNPC");
 
     // frontend/
     registry.Add<SpindrelVideoPlayerController>("SpindrelVideoPlayerController");

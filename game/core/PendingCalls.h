@@ -58,29 +58,16 @@ struct PendingCalls {
         static constexpr PendingMethod StopFireRateWait{type, "StopFireRateWait"};
         // Goes on shooting after a reload, after the given seconds.
         static constexpr PendingMethod ContinueShootingAfterReload{type, "ContinueShootingAfterReload"};  // float
-    };
-    // The hero's pistol, on the hero's object.
-    struct PlayerAimController {
-        static constexpr PendingType type{"PlayerAimController"};
-        static constexpr PendingMethod Aim{type, "Aim"};
-        static constexpr PendingMethod ReloadFinished{type, "ReloadFinished"};
-    };
-    // The aiming panel, linked to the gun it shows.
-    struct UIAimController {
-        static constexpr PendingType type{"UIAimController"};
-        static constexpr PendingField aimController{type, "aimController"};    // the pistol
-        static constexpr PendingField aimController2{type, "aimController2"};  // the boss-fight gun
+        static constexpr PendingMethod Shoot{type, "Shoot"};
+        static constexpr PendingMethod Reload{type, "Reload"};
+        static constexpr PendingField canShoot{type, "canShoot"};        // bool
+        static constexpr PendingField gunCapacity{type, "gunCapacity"};  // int
+        static constexpr PendingField player{type, "player"};            // link to the hero's PlayerController
     };
     // The story script that plays a sound while the hero is in a trigger zone.
     struct AudioTriggerEventPostAction {
         static constexpr PendingType type{"AudioTriggerEventPostAction"};
         static constexpr PendingMethod FinishSimple{type, "FinishSimple"};
-    };
-    // The companion's gun.
-    struct AimControllerNPC {
-        static constexpr PendingType type{"AimControllerNPC"};
-        static constexpr PendingField isReloading{type, "isReloading"};  // bool
-        static constexpr PendingField isOnRovad{type, "isOnRovad"};      // bool: her laser rests on Rovad
     };
     // The cutscene in which Rovad kills Virizi.
     struct RovadViriziCutscenePostAction {
@@ -107,8 +94,7 @@ struct PendingCalls {
 
     // Every type above, for the test that fails once one of them is registered.
     static constexpr PendingType kAll[] = {
-        AimController::type,           PlayerAimController::type,    UIAimController::type,
-        AudioTriggerEventPostAction::type, AimControllerNPC::type,
+        AimController::type,           AudioTriggerEventPostAction::type,
         RovadViriziCutscenePostAction::type, DefaultDoubleDoorCabinet::type,
         DirozRovadCrossbow::type,      RovadLastMoment::type,
     };

@@ -7,6 +7,8 @@
 #include "engine/reflect/TypeBuilder.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/Image.h"
+#include "game/combat/PlayerAimController.h"
+#include "game/combat/UIAimController.h"
 #include "game/core/ByNameCalls.h"
 #include "game/core/GameData.h"
 #include "game/core/GameEventManager.h"
@@ -51,7 +53,7 @@ void MovementButtons::FindAimControllers() {
     if (!hero) return;
     aimController = ByNameCalls::FindInScene(PendingCalls::AimController::type);
     if (!aimController)
-        playerAimController = ByNameCalls::FindOn(hero->gameObject(), PendingCalls::PlayerAimController::type);
+        playerAimController = hero->gameObject().GetComponent<PlayerAimController>();
 }
 
 bool MovementButtons::HandOverToCompanion() {
@@ -139,11 +141,11 @@ void MovementButtons::OnPointerDown(engine::PointerEventData&) {
 
 void MovementButtons::AimPress(PlayerController& hero) {
     FindAimControllers();
-    engine::Component* pistol = playerAimController.get();
+    PlayerAimController* pistol = playerAimController.get();
     engine::Component* bossGun = aimController.get();
     if (!pistol && !bossGun) return;
     if (hero.anim && hero.anim->GetBool("Lantern") && hero._PlayerStatus == PlayerStatus::idle) hero.UseLantern();
-    if (pistol) ByNameCalls::Call(pistol, PendingCalls::PlayerAimController::Aim);
+    if (pistol) pistol->Aim();
     else ByNameCalls::Call(bossGun, PendingCalls::AimController::InitiateAiming, true);
     engine::GameObject* panel = aiming.get();
     if (!panel) {
@@ -151,11 +153,9 @@ void MovementButtons::AimPress(PlayerController& hero) {
         return;
     }
     panel->SetActive(true);
-    using Panel = PendingCalls::UIAimController;
-    if (engine::Component* ui = ByNameCalls::FindOn(*panel, Panel::type)) {
-        if (pistol && !ByNameCalls::ReadLink(ui, Panel::aimController)) ByNameCalls::WriteLink(ui, Panel::aimController, pistol);
-        if (bossGun && !ByNameCalls::ReadLink(ui, Panel::aimController2))
-            ByNameCalls::WriteLink(ui, Panel::aimController2, bossGun);
+    if (auto* ui = panel->GetComponent<UIAimController>()) {
+        if (pistol && !ui->aimController) ui->aimController = pistol;
+        if (bossGun && !ui->aimController2) ui->aimController2 = bossGun;
     }
 }
 

@@ -17,6 +17,7 @@ template <class T> class TypeBuilder;
 namespace game {
 
 class InventoryController;
+class PlayerAimController;
 class PlayerController;
 
 // One on-screen button of the HUD's movement panel (left, right, run,
@@ -53,7 +54,7 @@ public:
     engine::Ref<engine::Image> image;
     engine::Ref<engine::Button> button;
     // The hero's pistol, and the boss-fight gun when the scene has one.
-    engine::Ref<engine::Component> playerAimController;
+    engine::Ref<PlayerAimController> playerAimController;
     engine::Ref<engine::Component> aimController;
 
     void OnCreated() override;

@@ -5,13 +5,11 @@
 #include "engine/core/Log.h"
 #include "engine/core/Lookup.h"
 #include "engine/reflect/TypeBuilder.h"
-#include "game/core/ByNameCalls.h"
+#include "game/combat/AimControllerNPC.h"
 #include "game/player/NPCMovementStates.h"
 #include "game/player/PlayAsNPCController.h"
 
 namespace game {
-
-using NPCGun = PendingCalls::AimControllerNPC;
 
 PlayAsNPCController* NPCAnimatorStateBehaviour::Controller() {
     if (!controller) controller = engine::FindFirst<PlayAsNPCController>();
@@ -22,10 +20,10 @@ PlayAsNPCController* NPCAnimatorStateBehaviour::Controller() {
     return controller.get();
 }
 
-engine::Component* NPCAnimatorStateBehaviour::FindGun() {
-    if (!aiming) aiming = ByNameCalls::FindInScene(NPCGun::type);
+AimControllerNPC* NPCAnimatorStateBehaviour::FindGun() {
+    if (!aiming) aiming = engine::FindFirst<AimControllerNPC>();
     if (!aiming && !warnedGun_) {
-        engine::Log::Warning("NPCAnimatorStateBehaviour: no companion's gun (", NPCGun::type.name(), ") in the scene");
+        engine::Log::Warning("NPCAnimatorStateBehaviour: no companion's gun (AimControllerNPC) in the scene");
         warnedGun_ = true;
     }
     return aiming.get();
@@ -43,7 +41,8 @@ void NPCAnimatorStateBehaviour::OnStateEnter(engine::Animator& animator, const e
 void NPCAnimatorStateBehaviour::OnStateExit(engine::Animator& animator, const engine::AnimatorStateInfo& stateInfo,
                                             int) {
     if (NPCMovementStates::Exit(animator, stateInfo.name)) return;
-    if (stateInfo.IsName("Reload")) ByNameCalls::WriteBool(FindGun(), NPCGun::isReloading, false);
+    if (stateInfo.IsName("Reload"))
+        if (AimControllerNPC* gun = FindGun()) gun->isReloading = false;
 }
 
 void NPCAnimatorStateBehaviour::Describe(engine::TypeBuilder<NPCAnimatorStateBehaviour>& t) {

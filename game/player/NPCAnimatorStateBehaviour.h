@@ -4,12 +4,12 @@
 #include "engine/core/Ref.h"
 
 namespace engine {
-class Component;
 template <class T> class TypeBuilder;
 }  // namespace engine
 
 namespace game {
 
+class AimControllerNPC;
 class PlayAsNPCController;
 
 // The armed companion's state hook, attached to the states of her animator
@@ -22,7 +22,7 @@ class NPCAnimatorStateBehaviour : public engine::StateHook {
 public:
     // The companion and her gun, found on first use.
     engine::Ref<PlayAsNPCController> controller;
-    engine::Ref<engine::Component> aiming;
+    engine::Ref<AimControllerNPC> aiming;
 
     void OnStateEnter(engine::Animator& animator, const engine::AnimatorStateInfo& stateInfo, int layerIndex) override;
     void OnStateExit(engine::Animator& animator, const engine::AnimatorStateInfo& stateInfo, int layerIndex) override;
@@ -31,7 +31,7 @@ public:
 
 private:
     PlayAsNPCController* Controller();
-    engine::Component* FindGun();
+    AimControllerNPC* FindGun();
 
     bool warnedController_ = false;
     bool warnedGun_ = false;

@@ -20,24 +20,24 @@ using testing_support::TestWorld;
 
 namespace {
 
-// Stands in for a ledger type once it is built.
-class FakeAim : public Component {
+// Stand in for ledger types once they are built.
+class FakeCabinet : public Component {
 public:
-    bool startAiming = false;
-    static void Describe(TypeBuilder<FakeAim>& t) {
+    bool fullyOpened = false;
+    static void Describe(TypeBuilder<FakeCabinet>& t) {
         t.Base<Component>();
-        t.Field("startAiming", &FakeAim::startAiming);
+        t.Field("fullyOpened", &FakeCabinet::fullyOpened);
     }
 };
 
-class FakeAimPanel : public Component {
+class FakeBossGun : public Component {
 public:
-    Ref<FakeAim> aimController;  // a link of one type
-    int aimController2 = 0;           // not a link at all
-    static void Describe(TypeBuilder<FakeAimPanel>& t) {
+    Ref<FakeCabinet> player;  // a link of one type
+    int gunCapacity = 7;      // not a link at all
+    static void Describe(TypeBuilder<FakeBossGun>& t) {
         t.Base<Component>();
-        t.Field("aimController", &FakeAimPanel::aimController);
-        t.Field("aimController2", &FakeAimPanel::aimController2);
+        t.Field("player", &FakeBossGun::player);
+        t.Field("gunCapacity", &FakeBossGun::gunCapacity);
     }
 };
 
@@ -56,42 +56,43 @@ TEST(PendingCalls, NoTypeOfTheLedgerIsRegistered) {
 }
 
 TEST(ByNameCalls, BeforeItsTypeIsBuiltACallFindsNothingDoesNothingAndSaysSoOnceAtDebugLevel) {
-    using Aim = PendingCalls::AimController;
+    using Gun = PendingCalls::AimController;
     TestWorld world;
     GameObject* object = GameObject::Create("holder");
     for (int i = 0; i < 3; ++i) {
-        EXPECT_EQ(ByNameCalls::FindInScene(Aim::type), nullptr);
-        EXPECT_EQ(ByNameCalls::FindOn(*object, Aim::type), nullptr);
-        EXPECT_FALSE(ByNameCalls::WriteBool(ByNameCalls::FindInScene(Aim::type), Aim::startAiming, true));
+        EXPECT_EQ(ByNameCalls::FindInScene(Gun::type), nullptr);
+        EXPECT_EQ(ByNameCalls::FindOn(*object, Gun::type), nullptr);
+        EXPECT_FALSE(ByNameCalls::WriteBool(ByNameCalls::FindInScene(Gun::type), Gun::startAiming, true));
     }
     EXPECT_EQ(world.CountLog("AimController is not built yet"), 1);
     EXPECT_TRUE(world.warnings().empty());
 }
 
 TEST(ByNameCalls, OnceBuiltFieldsAreReadAndSetTypedAndEveryMismatchWarnsOnce) {
-    using Aim = PendingCalls::AimController;
-    using Panel = PendingCalls::UIAimController;
+    using Cabinet = PendingCalls::DefaultDoubleDoorCabinet;
+    using Gun = PendingCalls::AimController;
     TestWorld world;
-    world->registry().Add<FakeAim>("AimController");
-    world->registry().Add<FakeAimPanel>("UIAimController");
+    world->registry().Add<FakeCabinet>("DefaultDoubleDoorCabinet");
+    world->registry().Add<FakeBossGun>("AimController");
     world->registry().Add<Bare<1>>("AudioTriggerEventPostAction");
-    world->registry().Add<Bare<2>>("AimControllerNPC");
-    GameObject* object = GameObject::Create("screen");
-    auto* screen = object->AddComponent<FakeAim>();
-    auto* panel = object->AddComponent<FakeAimPanel>();
+    GameObject* object = GameObject::Create("closet");
+    auto* cabinet = object->AddComponent<FakeCabinet>();
+    auto* gun = object->AddComponent<FakeBossGun>();
     auto* script = object->AddComponent<Bare<1>>();
-    auto* npcGun = object->AddComponent<Bare<2>>();
-    auto* stranger = GameObject::Create("stranger")->AddComponent<FakeAimPanel>();
+    auto* stranger = GameObject::Create("stranger")->AddComponent<FakeBossGun>();
 
-    EXPECT_EQ(ByNameCalls::FindInScene(Aim::type), screen);
-    EXPECT_EQ(ByNameCalls::FindOn(*object, Panel::type), panel);
-    EXPECT_TRUE(ByNameCalls::WriteBool(screen, Aim::startAiming, true));
-    EXPECT_TRUE(screen->startAiming);
-    EXPECT_TRUE(ByNameCalls::ReadBool(screen, Aim::startAiming, false));
-    EXPECT_EQ(ByNameCalls::ReadInt(nullptr, Aim::startAiming, -1), -1);
-    EXPECT_TRUE(ByNameCalls::WriteLink(panel, Panel::aimController, screen));
-    EXPECT_EQ(panel->aimController.get(), screen);
-    EXPECT_EQ(ByNameCalls::ReadLink(panel, Panel::aimController), screen);
+    EXPECT_EQ(ByNameCalls::FindInScene(Cabinet::type), cabinet);
+    EXPECT_EQ(ByNameCalls::FindOn(*object, Gun::type), gun);
+    EXPECT_TRUE(ByNameCalls::WriteBool(cabinet, Cabinet::fullyOpened, true));
+    EXPECT_TRUE(cabinet->fullyOpened);
+    EXPECT_TRUE(ByNameCalls::ReadBool(cabinet, Cabinet::fullyOpened, false));
+    EXPECT_EQ(ByNameCalls::ReadInt(gun, Gun::gunCapacity, -1), 7);
+    EXPECT_TRUE(ByNameCalls::WriteInt(gun, Gun::gunCapacity, 3));
+    EXPECT_EQ(gun->gunCapacity, 3);
+    EXPECT_EQ(ByNameCalls::ReadInt(nullptr, Gun::gunCapacity, -1), -1);
+    EXPECT_TRUE(ByNameCalls::WriteLink(gun, Gun::player, cabinet));
+    EXPECT_EQ(gun->player.get(), cabinet);
+    EXPECT_EQ(ByNameCalls::ReadLink(gun, Gun::player), cabinet);
     EXPECT_TRUE(world.warnings().empty());
 
     // Each mismatch leaves the field alone and warns once, however often it is tried.
@@ -101,27 +102,23 @@ TEST(ByNameCalls, OnceBuiltFieldsAreReadAndSetTypedAndEveryMismatchWarnsOnce) {
         const char* warning;
     };
     const std::vector<Case> cases = {
-        {"int written to a bool", [&] { return ByNameCalls::WriteInt(screen, Aim::startAiming, 1); },
-         "AimController.startAiming is not a int"},
-        {"int read from a bool", [&] { return ByNameCalls::ReadInt(screen, Aim::startAiming, -1) != -1; },
-         "AimController.startAiming is not a int"},
-        {"float read from a bool",
-         [&] { return ByNameCalls::ReadFloat(screen, Aim::startAiming, -1) != -1; },
-         "AimController.startAiming is not a float"},
-        {"target of another type", [&] { return ByNameCalls::WriteBool(panel, Aim::startAiming, false); },
-         "UIAimController is not a AimController"},
-        {"link of another type", [&] { return ByNameCalls::WriteLink(panel, Panel::aimController, stranger); },
-         "cannot link a UIAimController"},
-        {"not a link", [&] { return ByNameCalls::WriteLink(panel, Panel::aimController2, screen); },
-         "UIAimController.aimController2 is not a link"},
-        {"method on another type", [&] { return ByNameCalls::Call(screen, PendingCalls::PlayerAimController::Aim); },
-         "AimController is not a PlayerAimController"},
+        {"int written to a bool", [&] { return ByNameCalls::WriteInt(cabinet, Cabinet::fullyOpened, 1); },
+         "DefaultDoubleDoorCabinet.fullyOpened is not a int"},
+        {"float read from a bool", [&] { return ByNameCalls::ReadFloat(cabinet, Cabinet::fullyOpened, -1) != -1; },
+         "DefaultDoubleDoorCabinet.fullyOpened is not a float"},
+        {"target of another type", [&] { return ByNameCalls::WriteBool(gun, Cabinet::fullyOpened, false); },
+         "AimController is not a DefaultDoubleDoorCabinet"},
+        {"link of another type", [&] { return ByNameCalls::WriteLink(gun, Gun::player, stranger); },
+         "AimController.player cannot link a AimController"},
+        {"not a link", [&] { return ByNameCalls::WriteLink(gun, Gun::gunCapacity, cabinet); },
+         "AimController.gunCapacity is not a link"},
+        {"method on another type", [&] { return ByNameCalls::Call(cabinet, Gun::Reload); },
+         "DefaultDoubleDoorCabinet is not a AimController"},
         {"no such method",
          [&] { return ByNameCalls::Call(script, PendingCalls::AudioTriggerEventPostAction::FinishSimple); },
          "AudioTriggerEventPostAction has no method FinishSimple"},
-        {"no such field",
-         [&] { return ByNameCalls::WriteBool(npcGun, PendingCalls::AimControllerNPC::isReloading, true); },
-         "AimControllerNPC has no field isReloading"},
+        {"no such field", [&] { return ByNameCalls::WriteBool(gun, Gun::canShoot, true); },
+         "AimController has no field canShoot"},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
@@ -129,8 +126,9 @@ TEST(ByNameCalls, OnceBuiltFieldsAreReadAndSetTypedAndEveryMismatchWarnsOnce) {
         EXPECT_FALSE(c.attempt());
         EXPECT_EQ(world.CountLog(c.warning), 1);
     }
-    EXPECT_TRUE(screen->startAiming);
-    EXPECT_EQ(panel->aimController.get(), screen);
+    EXPECT_TRUE(cabinet->fullyOpened);
+    EXPECT_EQ(gun->player.get(), cabinet);
+    EXPECT_EQ(gun->gunCapacity, 3);
 }
 
 }  // namespace

@@ -10,6 +10,7 @@
 #include "engine/ui/Button.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/RectTransform.h"
+#include "game/combat/PlayerAimController.h"
 #include "game/core/GameData.h"
 #include "game/core/GameEventManager.h"
 #include "game/player/MovementButtons.h"
@@ -24,17 +25,6 @@ using game::PlayerStatus;
 using hero_test::HeroWorld;
 
 namespace {
-
-// Stands in for the hero's pistol: counts the aim requests.
-class FakePistol : public Component {
-public:
-    int aims = 0;
-    void Aim() { ++aims; }
-    static void Describe(TypeBuilder<FakePistol>& t) {
-        t.Base<Component>();
-        t.Method("Aim", &FakePistol::Aim);
-    }
-};
 
 class ControlsTest : public ::testing::Test {
 protected:
@@ -172,17 +162,17 @@ TEST_F(ControlsTest, LanternAndAimButtonsAreOfferedByTheirStepFlagsFromIdle) {
 // Aim while the lit lantern is in hand from idle: the lantern goes out and
 // the pistol aims in the same press.
 TEST_F(ControlsTest, AimPressPutsTheLanternOutAndAims) {
-    w->registry().Add<FakePistol>("PlayerAimController");
-    auto* pistol = static_cast<FakePistol*>(hero->gameObject().AddComponent("PlayerAimController"));
+    auto* pistol = hero->gameObject().AddComponent<game::PlayerAimController>();
     Press("Aim Button");
-    EXPECT_EQ(pistol->aims, 1) << "without a lit lantern it only aims";
-    hero->_PlayerStatus = PlayerStatus::idle;
+    EXPECT_TRUE(pistol->startAiming) << "without a lit lantern it only aims";
+    pistol->Aim();
+    ASSERT_FALSE(pistol->startAiming);
     hero->UseLantern();
     w.StepSeconds(0.3);
     ASSERT_TRUE(hero->anim->GetBool("Lantern"));
     Press("Aim Button");
     EXPECT_FALSE(hero->anim->GetBool("Lantern"));
-    EXPECT_EQ(pistol->aims, 2);
+    EXPECT_TRUE(pistol->startAiming);
 }
 
 TEST_F(ControlsTest, PanelSlidesAwayInTheModalStateAndTheMaskFollowsTheMovementEvents) {
