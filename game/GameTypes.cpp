@@ -48,6 +48,7 @@
 #include "game/core/PostActionStart.h"
 #include "game/core/PostInteractionEventBase.h"
 #include "game/core/RitualRiddleStates.h"
+#include "game/core/SampleStepSwitch.h"
 #include "game/core/UIEventsManager.h"
 #include "game/frontend/CarouselController.h"
 #include "game/frontend/GameStepController.h"
@@ -242,6 +243,7 @@ void RegisterGameTypes(engine::Registry& registry) {
     registry.Add<InventoryDocumentBuilder>("InventoryDocumentBuilder");
     registry.Add<InventoryUIController>("InventoryUIController");
     registry.Add<ManualSaveGame>("ManualSaveGame");
+    registry.Add<SampleStepSwitch>("SampleStepSwitch");
 
     // services/
     registry.Add<FadingSystemSimple>("FadingSystemSimple");
