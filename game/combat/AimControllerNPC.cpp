@@ -162,6 +162,10 @@ void AimControllerNPC::Shoot() {
     // Set before the routine starts: its first steps run inside this call,
     // and an empty gun ends it there and clears the flag again.
     isFiring = true;
+    // Fire released during a reload leaves the routine finishing that
+    // reload; pressed again before it ends, that routine fires on, so two
+    // never run side by side at twice the rate.
+    if (shotRunning_) return;
     shot_ = StartRoutine(ShotRoutine());
 }
 
@@ -172,6 +176,12 @@ void AimControllerNPC::StopShoot() {
 }
 
 engine::Routine AimControllerNPC::ShotRoutine() {
+    // Cleared however the routine ends: run out, stopped, or its object gone.
+    struct Running {
+        bool& flag;
+        explicit Running(bool& f) : flag(f) { flag = true; }
+        ~Running() { flag = false; }
+    } running{shotRunning_};
     for (;;) {
         if (currentAmmo <= 0) {
             // Nothing left to fire: the muzzle and the fire loop stop with the shots.

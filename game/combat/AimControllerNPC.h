@@ -104,6 +104,7 @@ private:
     void PutTarget(const engine::Vector3& at);
 
     engine::RoutineHandle shot_;
+    bool shotRunning_ = false;  // the shot routine has started and not ended
     bool warnedFireRate_ = false;
     bool warnedCamera_ = false;
     bool warnedSolver_ = false;
