@@ -31,7 +31,7 @@ struct Range {
     explicit Range(double frameTime = 1.0 / 60.0) : w(frameTime) {
         w->registry().Add<FakeHeroSounds>("PlayerSoundsController");
         w.LoadScene("ShootingRange");
-        w.StepSeconds(0.5);
+        w.StepSeconds(1.2);  // past the scene fader's fade-in, which catches taps
         hero = FindFirst<PlayerController>();
         pistol = hero->gameObject().GetComponent<PlayerAimController>();
         sounds = static_cast<FakeHeroSounds*>(hero->gameObject().AddComponent("PlayerSoundsController"));
