@@ -16,6 +16,7 @@
 #include "engine/render/Camera.h"
 #include "engine/render/SpriteRenderer.h"
 #include "game/combat/AimControllerNPC.h"
+#include "game/combat/RovadController.h"
 #include "game/player/PlayAsNPCController.h"
 #include "tests/game/combat/RangeTestWorld.h"
 
@@ -26,15 +27,8 @@ using range_test::RangeWorld;
 
 namespace {
 
-// Stands in for Rovad's chaser body: only its presence on a root is read.
-class FakeRovad : public Component {
-public:
-    static void Describe(TypeBuilder<FakeRovad>& t) { t.Base<Component>(); }
-};
-
 struct Yard {
     explicit Yard(double frameTime = 1.0 / 60.0) : w(frameTime) {
-        w->registry().Add<FakeRovad>("RovadController");
         w.LoadScene("CompanionRange");
         w.StepSeconds(1.2);  // past the scene fader's fade-in
         npc = FindFirst<PlayAsNPCController>();
@@ -252,7 +246,7 @@ TEST(CompanionGun, IsOnRovadOnlyWithinRangeAndNotBehindAnotherCollider) {
         const Vector3 tip = g.gunTip->position();
         const Vector3 along = (g.gunLength->position() - tip).normalized();
         GameObject* rovad = GameObject::Create("Rovad");
-        rovad->AddComponent<FakeRovad>();
+        rovad->AddComponent<game::RovadController>()->SetEnabled(false);  // only its presence is read
         rovad->transform().SetPosition(tip + along * c.distance);
         GameObject* body = rovad;
         if (c.onChild) {
