@@ -17,7 +17,7 @@
 #include "engine/physics/Physics2D.h"
 #include "engine/reflect/TypeBuilder.h"
 #include "engine/render/Camera.h"
-#include "game/combat/GunCounts.h"
+#include "game/combat/GunRules.h"
 #include "game/combat/RovadController.h"
 #include "game/core/GameData.h"
 #include "game/core/GameEventManager.h"
@@ -70,14 +70,7 @@ bool AimControllerNPC::PointerWorldY(float& y) {
     return true;
 }
 
-void AimControllerNPC::SetSolverWeight(float weight) {
-    if (engine::IkSolver2D* solver = aimIK.get()) {
-        solver->weight = weight;
-        return;
-    }
-    if (!warnedSolver_) engine::Log::Warning(gameObject().name, ": the companion's gun has no arm solver (aimIK)");
-    warnedSolver_ = true;
-}
+void AimControllerNPC::SetSolverWeight(float weight) { SetArmWeight(aimIK, weight, warnedSolver_, gameObject().name); }
 
 void AimControllerNPC::PutTarget(const engine::Vector3& at) {
     if (engine::Transform* target = ikTarget.get()) target->SetPosition(at);

@@ -14,7 +14,7 @@
 #include "engine/physics/Physics2D.h"
 #include "engine/reflect/Registry.h"
 #include "engine/reflect/TypeBuilder.h"
-#include "game/combat/GunCounts.h"
+#include "game/combat/GunRules.h"
 #include "game/core/ByNameCalls.h"
 #include "game/core/GameData.h"
 #include "game/core/GameEventManager.h"
@@ -168,14 +168,7 @@ void PlayerAimController::CamerShake() {
     warnedShake_ = true;
 }
 
-void PlayerAimController::SetSolverWeight(float weight) {
-    if (engine::IkSolver2D* solver = aimIK.get()) {
-        solver->weight = weight;
-        return;
-    }
-    if (!warnedSolver_) engine::Log::Warning(gameObject().name, ": the pistol has no arm solver (aimIK)");
-    warnedSolver_ = true;
-}
+void PlayerAimController::SetSolverWeight(float weight) { SetArmWeight(aimIK, weight, warnedSolver_, gameObject().name); }
 
 void PlayerAimController::PutTargetAtDefault() {
     if (aimTargetIK && aimDefaultTransform) aimTargetIK->SetPosition(aimDefaultTransform->position());

@@ -23,8 +23,6 @@ using namespace engine;
 using game::PlayerAimController;
 using game::PlayerController;
 using game::UIAimController;
-using range_test::FakeHeroSounds;
-using range_test::RangeWorld;
 
 namespace {
 
@@ -49,15 +47,10 @@ public:
     }
 };
 
-struct Range {
+struct Range : range_test::PistolRange {
     Range() {
-        w->registry().Add<FakeHeroSounds>("PlayerSoundsController");
         w->registry().Add<FakeBossGun>("AimController");
-        w.LoadScene("ShootingRange");
-        w.StepSeconds(1.2);  // past the scene fader's fade-in, which catches taps
-        hero = FindFirst<PlayerController>();
-        pistol = hero->gameObject().GetComponent<PlayerAimController>();
-        sounds = static_cast<FakeHeroSounds*>(hero->gameObject().AddComponent("PlayerSoundsController"));
+        Load();
         aimButton = GameObject::Find("CommonCanvas(Clone)/Movement Panel/Aim Button")->GetComponent<game::MovementButtons>();
         panelObject = aimButton->aiming.get();
         panel = panelObject->GetComponent<UIAimController>();
@@ -71,10 +64,6 @@ struct Range {
     }
     Button& ReloadButton() { return *panel->Reload->GetComponent<Button>(); }
 
-    RangeWorld w;
-    PlayerController* hero = nullptr;
-    PlayerAimController* pistol = nullptr;
-    FakeHeroSounds* sounds = nullptr;
     game::MovementButtons* aimButton = nullptr;
     GameObject* panelObject = nullptr;
     UIAimController* panel = nullptr;

@@ -22,30 +22,17 @@ using namespace engine;
 using game::PlayerAimController;
 using game::PlayerController;
 using game::PlayerStatus;
-using range_test::FakeHeroSounds;
 using range_test::RangeWorld;
 
 namespace {
 
-struct Range {
-    explicit Range(double frameTime = 1.0 / 60.0) : w(frameTime) {
-        w->registry().Add<FakeHeroSounds>("PlayerSoundsController");
-        w.LoadScene("ShootingRange");
-        w.StepSeconds(1.2);  // past the scene fader's fade-in, which catches taps
-        hero = FindFirst<PlayerController>();
-        pistol = hero->gameObject().GetComponent<PlayerAimController>();
-        sounds = static_cast<FakeHeroSounds*>(hero->gameObject().AddComponent("PlayerSoundsController"));
-    }
+struct Range : range_test::PistolRange {
+    explicit Range(double frameTime = 1.0 / 60.0) : PistolRange(frameTime) { Load(); }
     bool Lit(int target) {
         GameObject* t = GameObject::Find("Targets/Target " + std::to_string(target));
         return t && t->transform().Find("Lit")->gameObject().activeSelf();
     }
     float TargetX() { return pistol->aimTargetIK->localPosition().x; }
-
-    RangeWorld w;
-    PlayerController* hero = nullptr;
-    PlayerAimController* pistol = nullptr;
-    FakeHeroSounds* sounds = nullptr;
 };
 
 TEST(Pistol, AimTurnsTheHeroToAimingAndBackFromAnyState) {

@@ -6,8 +6,13 @@
 #include "engine/assets/AssetRef.h"
 #include "engine/audio/AudioClip.h"
 #include "engine/core/Component.h"
+#include "engine/core/GameObject.h"
+#include "engine/core/Lookup.h"
+#include "engine/reflect/Registry.h"
 #include "engine/reflect/TypeBuilder.h"
+#include "game/combat/PlayerAimController.h"
 #include "game/core/GameData.h"
+#include "game/player/PlayerController.h"
 #include "tests/support/TestWorld.h"
 
 // The aiming tests run the shipped sample ranges with a fresh default game
@@ -43,6 +48,26 @@ public:
         : TestWorld(RangeOptions(frameTime)), data(game::GameData::GetInstance()) {}
 
     game::GameData* data;
+};
+
+// The ShootingRange once its fade-in is over, the hero's sounds recorded.
+struct PistolRange {
+    explicit PistolRange(double frameTime = 1.0 / 60.0) : w(frameTime) {
+        w->registry().Add<FakeHeroSounds>("PlayerSoundsController");
+    }
+    // Loads the range; a test registers its own stand-ins first.
+    void Load() {
+        w.LoadScene("ShootingRange");
+        w.StepSeconds(1.2);  // past the scene fader's fade-in, which catches taps
+        hero = engine::FindFirst<game::PlayerController>();
+        pistol = hero->gameObject().GetComponent<game::PlayerAimController>();
+        sounds = static_cast<FakeHeroSounds*>(hero->gameObject().AddComponent("PlayerSoundsController"));
+    }
+
+    RangeWorld w;
+    game::PlayerController* hero = nullptr;
+    game::PlayerAimController* pistol = nullptr;
+    FakeHeroSounds* sounds = nullptr;
 };
 
 }  // namespace range_test

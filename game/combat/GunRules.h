@@ -2,7 +2,9 @@
 
 #include <string_view>
 
+#include "engine/anim/IkSolver2D.h"
 #include "engine/core/Log.h"
+#include "engine/core/Ref.h"
 
 namespace game {
 
@@ -23,6 +25,17 @@ inline double SecondsBetweenShots(float fireRate, bool& warned, std::string_view
     if (!warned) engine::Log::Warning(gun, ": fireRate ", fireRate, " is not positive; shots wait one frame");
     warned = true;
     return 0;
+}
+
+// Sets the arm solver's weight; a gun without one says so once (through
+// `warned`) and aims without turning the arm.
+inline void SetArmWeight(const engine::Ref<engine::IkSolver2D>& solver, float weight, bool& warned, std::string_view gun) {
+    if (engine::IkSolver2D* s = solver.get()) {
+        s->weight = weight;
+        return;
+    }
+    if (!warned) engine::Log::Warning(gun, ": the gun has no arm solver (aimIK)");
+    warned = true;
 }
 
 }  // namespace game
