@@ -170,16 +170,26 @@ TEST(CompanionGun, FirePressedAgainDuringTheReloadKeepsOneRoutine) {
     EXPECT_NEAR(afterReload, g.fireRate * 1.0, 1.0);
 }
 
-TEST(CompanionGun, HoldingFireFiresAtItsRateAtAnyFrameRate) {
-    for (double frame : {1.0 / 20, 1.0 / 60, 1.0 / 144}) {
-        SCOPED_TRACE(frame);
-        Yard y(frame);
+TEST(CompanionGun, HoldingFireFiresAtItsRateAtAnyFrameRateAndThroughAHitch) {
+    struct Case {
+        double frame;
+        bool hitch;
+    };
+    for (const Case& c : std::vector<Case>{{1.0 / 20, false}, {1.0 / 60, false}, {1.0 / 144, false}, {1.0 / 60, true}}) {
+        SCOPED_TRACE(::testing::Message() << "1/" << 1 / c.frame << " s" << (c.hitch ? " with a hitch" : ""));
+        Yard y(c.frame);
         AimControllerNPC& g = *y.gun;
         g.gunCapacity = g.currentAmmo = 100;
         g.fireRate = 5;
         g.Aim();
         g.Shoot();
-        y.w.StepSeconds(2);
+        if (c.hitch) {
+            y.w.StepSeconds(0.5);
+            y.w.world().Step(0.25);
+            y.w.StepSeconds(1.25);
+        } else {
+            y.w.StepSeconds(2);
+        }
         g.StopShoot();
         EXPECT_NEAR(100 - g.currentAmmo, 10, 1);
     }
