@@ -12,6 +12,8 @@
 #include <unistd.h>
 #include <vector>
 
+#include "engine/render/ImageCodec.h"
+#include "engine/render/Texture.h"
 #include "game/core/SaveAndLoadSystem.h"
 
 namespace {
@@ -181,6 +183,37 @@ TEST_F(StartupRoad, TheElevatorIsCalledAndRiddenToTheOtherSampleFloor) {
     EXPECT_EQ(run.loads, (std::vector<std::string>{"1-Sample Floor", "2-Sample Floor"})) << run.output;
     EXPECT_EQ(Count(run.output, "[error]"), 0) << run.output;
     EXPECT_TRUE(std::filesystem::exists(dir / "elevator-floor-2.png"));
+}
+
+// The sample ranges played through: the hero's three targets lit by his
+// pistol, and the companion's fire on both of hers.
+TEST_F(StartupRoad, TheRangeScriptsLightTheThreeTargetsAndHitBothOfTheCompanions) {
+    const std::string samples = std::string(ZEDID_SOURCE_DIR) + "/tests/samples/";
+    GameRun pistol = RunZedid("--headless --scene ShootingRange --data-dir " + (dir / "data").string() +
+                                  " --input " + samples + "shooting-range.input",
+                              dir);
+    ASSERT_EQ(pistol.exitCode, 0) << pistol.output;
+    EXPECT_EQ(Count(pistol.output, "[error]"), 0) << pistol.output;
+    std::string error;
+    std::unique_ptr<engine::Texture> shot = engine::DecodeImageFile(dir / "shooting-range.png", error);
+    ASSERT_TRUE(shot) << error;
+    // A lit target's ring (#F2C230) beside the hit effect at its centre, in screen pixels from the top left.
+    for (auto [x, y] : {std::pair{951, 415}, std::pair{951, 223}, std::pair{751, 135}}) {
+        SCOPED_TRACE(testing::Message() << x << ", " << y);
+        const std::uint8_t* pixel = shot->row(y) + static_cast<std::size_t>(x) * 4;
+        EXPECT_NEAR(pixel[0], 0xF2, 8);
+        EXPECT_NEAR(pixel[1], 0xC2, 8);
+        EXPECT_NEAR(pixel[2], 0x30, 8);
+    }
+
+    GameRun companion = RunZedid("--headless --scene CompanionRange --log-level debug --data-dir " +
+                                     (dir / "data").string() + " --input " + samples + "companion-range.input",
+                                 dir);
+    ASSERT_EQ(companion.exitCode, 0) << companion.output;
+    EXPECT_EQ(Count(companion.output, "[error]"), 0) << companion.output;
+    EXPECT_GE(Count(companion.output, "[debug] Target 1\n"), 8) << companion.output;
+    EXPECT_GE(Count(companion.output, "[debug] Target 2\n"), 8) << companion.output;
+    EXPECT_TRUE(std::filesystem::exists(dir / "companion-range.png"));
 }
 
 }  // namespace
