@@ -20,12 +20,12 @@
 #include "game/core/GameEventManager.h"
 #include "game/core/PostActionStart.h"
 #include "game/player/PlayerController.h"
+#include "game/player/PlayerSoundsController.h"
 #include "game/player/PlayerStatus.h"
 #include "game/services/CameraShake.h"
 
 namespace game {
 
-using Sound = PendingCalls::PlayerSoundsController;
 
 void PlayerAimController::OnCreated() {
     player = gameObject().GetComponent<PlayerController>();
@@ -103,7 +103,7 @@ void PlayerAimController::Drag() {
 void PlayerAimController::Shoot() {
     if (!canShoot) return;
     if (currentAmmo <= 0) {
-        ByNameCalls::Call(Sounds(), Sound::PlayEmptyClip);
+        if (PlayerSoundsController* sounds = Sounds()) sounds->PlayEmptyClip();
         if (autoReaload) Reload();
         return;
     }
@@ -180,19 +180,17 @@ void PlayerAimController::WriteCounts() const {
     saved.numberOfMagazines = magazines;
 }
 
-engine::Component* PlayerAimController::Sounds() {
-    engine::Component* sounds = ByNameCalls::FindOn(gameObject(), Sound::type);
-    // Before the hero's sounds exist as a type the lookup says so itself.
-    const bool built = engine::World::Current()->registry().Find(Sound::type.name()) != nullptr;
-    if (!sounds && built && !warnedSounds_)
+PlayerSoundsController* PlayerAimController::Sounds() {
+    PlayerSoundsController* sounds = gameObject().GetComponent<PlayerSoundsController>();
+    if (!sounds && !warnedSounds_)
         engine::Log::Warning(gameObject().name, ": no hero sounds on the pistol's object; its clips stay silent");
-    if (!sounds && built) warnedSounds_ = true;
+    if (!sounds) warnedSounds_ = true;
     return sounds;
 }
 
 void PlayerAimController::PlayOnHero(const engine::AssetRef<engine::AudioClip>& clip) {
     if (!clip) return;
-    ByNameCalls::Call(Sounds(), Sound::PlaySFX, engine::AssetArg{clip.get()});
+    if (PlayerSoundsController* sounds = Sounds()) sounds->PlaySFX(clip);
 }
 
 void PlayerAimController::Describe(engine::TypeBuilder<PlayerAimController>& t) {

@@ -17,6 +17,8 @@ template <class T> class TypeBuilder;
 
 namespace game {
 
+class PlayerSoundsController;
+
 class CameraShake;
 class PlayerController;
 
@@ -109,7 +111,7 @@ private:
     void PutTargetAtDefault();
     void WriteCounts() const;
     void PlayOnHero(const engine::AssetRef<engine::AudioClip>& clip);
-    engine::Component* Sounds();
+    PlayerSoundsController* Sounds();
 
     bool warnedSolver_ = false;
     bool warnedShake_ = false;

@@ -9,6 +9,7 @@
 #include "game/core/ByNameCalls.h"
 #include "game/core/GameData.h"
 #include "game/player/CameraController.h"
+#include "game/player/PlayerSoundsController.h"
 
 namespace game {
 
@@ -45,8 +46,7 @@ void StaticAmmoSpawner::PickUpBullets(int qty) {
     data->zedidGun.numberOfMagazines += qty;
     if (PlayerAimController* pistol = aim.get()) {
         pistol->magazines += qty;
-        using Sound = PendingCalls::PlayerSoundsController;
-        ByNameCalls::Call(ByNameCalls::FindOn(pistol->gameObject(), Sound::type), Sound::PlayAmmoPickUp);
+        if (auto* sounds = pistol->gameObject().GetComponent<PlayerSoundsController>()) sounds->PlayAmmoPickUp();
     }
     if (engine::GameObject* pickUp = ammo.get()) pickUp->SetActive(false);
 }

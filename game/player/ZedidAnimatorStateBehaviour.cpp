@@ -7,6 +7,7 @@
 #include "engine/core/Transform.h"
 #include "engine/physics/Body2D.h"
 #include "engine/reflect/TypeBuilder.h"
+#include "game/combat/PlayerAimController.h"
 #include "game/core/ByNameCalls.h"
 #include "game/player/PlayerController.h"
 #include "game/player/PlayerStatus.h"
@@ -72,8 +73,9 @@ void ZedidAnimatorStateBehaviour::OnStateExit(engine::Animator& animator, const 
         animator.SetBool("Reload", false);
         if (engine::Component* gun = ByNameCalls::FindInScene(PendingCalls::AimController::type))
             ByNameCalls::Call(gun, PendingCalls::AimController::ContinueShootingAfterReload, kShootAfterReloadSeconds);
-        using Pistol = PendingCalls::PlayerAimController;
-        ByNameCalls::Call(ByNameCalls::FindOn(animator.gameObject(), Pistol::type), Pistol::ReloadFinished);
+        // The animator draws the hero's body; the pistol is on the hero's own object above it.
+        if (PlayerAimController* pistol = animator.gameObject().GetComponentInParent<PlayerAimController>())
+            pistol->ReloadFinished();
     } else if (state.IsName("Grab2-1")) {
         SetKinematic(false);
     } else if (IsRandomIdle(state) && !animator.GetBool("Walk")) {
