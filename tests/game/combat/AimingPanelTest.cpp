@@ -216,7 +216,7 @@ TEST(AmmoPickUp, ATapGivesThePoolItsBulletsWhichSurviveTheNextShotAndASave) {
     EXPECT_EQ(r.w.data->zedidGun.numberOfMagazines, 12);
     EXPECT_EQ(r.pistol->magazines, 12);
     EXPECT_FALSE(spawner.ammo->activeSelf());
-    EXPECT_EQ(r.sounds->pickUps, 1);
+    EXPECT_TRUE(r.sounds.PickUpPlayed());
 
     r.pistol->Aim();
     r.pistol->Shoot();  // an empty click writes nothing

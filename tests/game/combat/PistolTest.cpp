@@ -54,7 +54,7 @@ TEST(Pistol, AimTurnsTheHeroToAimingAndBackFromAnyState) {
     EXPECT_TRUE(p.canShoot);
     EXPECT_FLOAT_EQ(p.aimIK->weight, 1);
     EXPECT_NEAR(Vector3::Distance(p.aimTargetIK->position(), p.aimDefaultTransform->position()), 0, 1e-4);
-    EXPECT_EQ(r.sounds->played, std::vector<std::string>{"ui-click"});
+    EXPECT_EQ(r.sounds.played(), std::vector<std::string>{"ui-click"});
     r.w.Step();
     EXPECT_TRUE(p.mouseSet);
 
@@ -170,7 +170,7 @@ TEST(Pistol, AnEmptyGunClicksAndReloadsOnlyWhenAutomatic) {
         p.Aim();
         p.currentAmmo = 0;
         p.Shoot();
-        EXPECT_EQ(r.sounds->emptyClicks, 1);
+        EXPECT_TRUE(r.sounds.EmptyClicked());
         EXPECT_FALSE(r.Lit(1));
         EXPECT_EQ(p.currentAmmo, automatic ? 9 : 0);
         EXPECT_EQ(p.magazines, automatic ? 3 : 12);
@@ -218,7 +218,7 @@ TEST(Pistol, ReloadTable) {
         Range r;
         PlayerAimController& p = *r.pistol;
         p.Aim();
-        r.sounds->played.clear();
+        r.sounds.Forget();
         p.autoReaload = c.automatic;
         p.currentAmmo = c.loaded;
         p.magazines = c.pool;
@@ -230,7 +230,7 @@ TEST(Pistol, ReloadTable) {
         EXPECT_EQ(r.w.data->zedidGun.numberOfMagazines, c.expectedPool);
         EXPECT_EQ(p.canShoot, c.automatic) << "a manual reload turns shooting off";
         EXPECT_EQ(r.hero->anim->GetBool("Reload"), c.animates);
-        EXPECT_EQ(r.sounds->played, c.animates ? std::vector<std::string>{"sfx-creak"} : std::vector<std::string>{});
+        EXPECT_EQ(r.sounds.played(), c.animates ? std::vector<std::string>{"sfx-creak"} : std::vector<std::string>{});
         if (c.animates) {
             EXPECT_FLOAT_EQ(p.aimIK->weight, 0);
             EXPECT_NEAR(Vector3::Distance(p.aimTargetIK->position(), p.aimDefaultTransform->position()), 0, 1e-4);

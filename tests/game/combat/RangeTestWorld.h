@@ -5,6 +5,7 @@
 
 #include "engine/assets/AssetRef.h"
 #include "engine/audio/AudioClip.h"
+#include "engine/audio/AudioSource.h"
 #include "engine/core/Component.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Lookup.h"
@@ -13,6 +14,7 @@
 #include "game/combat/PlayerAimController.h"
 #include "game/core/GameData.h"
 #include "game/player/PlayerController.h"
+#include "game/player/PlayerSoundsController.h"
 #include "tests/support/TestWorld.h"
 
 // The aiming tests run the shipped sample ranges with a fresh default game
@@ -25,21 +27,37 @@ inline testing_support::TestWorld::Options RangeOptions(double frameTime) {
     return o;
 }
 
-// Stands in for the hero's sound player: records what the guns ask of it.
-class FakeHeroSounds : public engine::Component {
+// What the guns ask of the hero's sounds, read off two sources given to
+// his sound player for the test alone.
+class HeardSounds {
 public:
-    std::vector<std::string> played;  // clips given to PlaySFX, by name
-    int emptyClicks = 0;
-    int pickUps = 0;
-    void PlaySFX(engine::AssetRef<engine::AudioClip> clip) { played.push_back(clip ? clip->name() : "null"); }
-    void PlayEmptyClip() { ++emptyClicks; }
-    void PlayAmmoPickUp() { ++pickUps; }
-    static void Describe(engine::TypeBuilder<FakeHeroSounds>& t) {
-        t.Base<engine::Component>();
-        t.Method("PlaySFX", &FakeHeroSounds::PlaySFX);
-        t.Method("PlayEmptyClip", &FakeHeroSounds::PlayEmptyClip);
-        t.Method("PlayAmmoPickUp", &FakeHeroSounds::PlayAmmoPickUp);
+    void Listen(game::PlayerSoundsController& sounds) {
+        engine::GameObject* ears = engine::GameObject::Create("Heard Sounds");
+        first_ = ears->AddComponent<engine::AudioSource>();
+        second_ = ears->AddComponent<engine::AudioSource>();
+        sounds.sound = first_;
+        sounds.sound2 = second_;
+        sounds_ = &sounds;
     }
+    // The clip last played on the first source (the guns' own clips), if it plays.
+    std::vector<std::string> played() const {
+        if (!first_->isPlaying() || !first_->clip) return {};
+        return {first_->clip->name()};
+    }
+    void Forget() {
+        first_->Stop();
+        first_->clip = {};
+    }
+    bool EmptyClicked() const { return PlaysOnSecond(sounds_->emptyClip); }
+    bool PickUpPlayed() const { return PlaysOnSecond(sounds_->ammoPickUp); }
+
+private:
+    bool PlaysOnSecond(const engine::AssetRef<engine::AudioClip>& clip) const {
+        return second_->isPlaying() && clip && second_->clip.get() == clip.get();
+    }
+    game::PlayerSoundsController* sounds_ = nullptr;
+    engine::AudioSource* first_ = nullptr;
+    engine::AudioSource* second_ = nullptr;
 };
 
 class RangeWorld : public testing_support::TestWorld {
@@ -52,22 +70,20 @@ public:
 
 // The ShootingRange once its fade-in is over, the hero's sounds recorded.
 struct PistolRange {
-    explicit PistolRange(double frameTime = 1.0 / 60.0) : w(frameTime) {
-        w->registry().Add<FakeHeroSounds>("PlayerSoundsController");
-    }
+    explicit PistolRange(double frameTime = 1.0 / 60.0) : w(frameTime) {}
     // Loads the range; a test registers its own stand-ins first.
     void Load() {
         w.LoadScene("ShootingRange");
         w.StepSeconds(1.2);  // past the scene fader's fade-in, which catches taps
         hero = engine::FindFirst<game::PlayerController>();
         pistol = hero->gameObject().GetComponent<game::PlayerAimController>();
-        sounds = static_cast<FakeHeroSounds*>(hero->gameObject().AddComponent("PlayerSoundsController"));
+        sounds.Listen(*hero->gameObject().GetComponent<game::PlayerSoundsController>());
     }
 
     RangeWorld w;
     game::PlayerController* hero = nullptr;
     game::PlayerAimController* pistol = nullptr;
-    FakeHeroSounds* sounds = nullptr;
+    HeardSounds sounds;
 };
 
 }  // namespace range_test

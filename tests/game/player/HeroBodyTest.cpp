@@ -18,6 +18,7 @@
 #include "engine/physics/Body2D.h"
 #include "engine/reflect/Registry.h"
 #include "engine/reflect/TypeBuilder.h"
+#include "game/combat/PlayerAimController.h"
 #include "game/core/GameData.h"
 #include "game/core/GameEventManager.h"
 #include "game/player/JumpController.h"
@@ -68,15 +69,6 @@ public:
         t.Field("startAiming", &FakeAim::startAiming);
         t.Method("InitiateAiming", &FakeAim::InitiateAiming);
         t.Method("ContinueShootingAfterReload", &FakeAim::ContinueShootingAfterReload);
-    }
-};
-class FakePistol : public Component {
-public:
-    int reloads = 0;
-    void ReloadFinished() { ++reloads; }
-    static void Describe(TypeBuilder<FakePistol>& t) {
-        t.Base<Component>();
-        t.Method("ReloadFinished", &FakePistol::ReloadFinished);
     }
 };
 
@@ -236,10 +228,10 @@ TEST(ZedidAnimatorStateBehaviour, TheStateHookTable) {
         SCOPED_TRACE(testing::Message() << r.state << (r.aiming ? " aiming" : "") << (r.walking ? " walking" : ""));
         BodyWorld w;
         w->registry().Add<FakeAim>("AimController");
-        w->registry().Add<FakePistol>("PlayerAimController");
         auto* gun = GameObject::Create("Boss Gun")->AddComponent<FakeAim>();
         gun->startAiming = r.aiming;
-        auto* pistol = w.hero->gameObject().AddComponent<FakePistol>();
+        auto* pistol = w.hero->gameObject().AddComponent<game::PlayerAimController>();
+        pistol->canShoot = false;  // a reload's end gives shooting back
         Animator& anim = *w.hero->anim;
         w.Body()->isKinematic = false;
         w.hero->transform().SetPosition({2, 1, 0});
@@ -259,7 +251,7 @@ TEST(ZedidAnimatorStateBehaviour, TheStateHookTable) {
             EXPECT_FLOAT_EQ(w.hero->transform().position().x, 2);
         }
         EXPECT_EQ(gun->calls, r.gunCalls);
-        EXPECT_EQ(pistol->reloads, r.reloads);
+        EXPECT_EQ(pistol->canShoot, r.reloads > 0);
         EXPECT_FALSE(anim.GetBool("Reload"));
         // Leaving "Grab2-1" gives the body back.
         anim.Play("Grab2-1");
