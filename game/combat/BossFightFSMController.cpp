@@ -10,16 +10,15 @@
 #include "engine/core/Random.h"
 #include "engine/core/Time.h"
 #include "engine/reflect/TypeBuilder.h"
+#include "game/combat/AimControllerNPC.h"
 #include "game/combat/BossFightConfigurations.h"
 #include "game/combat/BossFightGun.h"
 #include "game/combat/RovadBossFightDecision.h"
 #include "game/combat/RovadControllerBossFight.h"
-#include "game/core/ByNameCalls.h"
 
 namespace game {
 namespace {
 
-using CompanionGun = PendingCalls::AimControllerNPC;
 
 // The chance, drawn against a uniform value in [0, 1], that the ceiling
 // replaces the main pick once the ceiling choice is open: a draw at or above it.
@@ -53,8 +52,7 @@ BossFightGun* BossFightFSMController::Gun() {
 
 bool BossFightFSMController::IsAimOnRovad() {
     RovadBossFightDecision* d = Decisions();
-    if (engine::Component* companionGun = d ? d->aimControllerNPC.get() : nullptr)
-        return ByNameCalls::ReadBool(companionGun, CompanionGun::isOnRovad, false);
+    if (const AimControllerNPC* companionGun = d ? d->aimControllerNPC.get() : nullptr) return companionGun->isOnRovad;
     BossFightGun* gun = Gun();
     return gun && gun->IsOnRovad();
 }

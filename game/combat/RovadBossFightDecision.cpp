@@ -13,18 +13,17 @@
 #include "engine/input/Input.h"
 #include "engine/physics/CapsuleCollider.h"
 #include "engine/reflect/TypeBuilder.h"
+#include "game/combat/AimControllerNPC.h"
 #include "game/combat/BossFightConfigurations.h"
 #include "game/combat/BossFightGun.h"
 #include "game/combat/RiduController.h"
 #include "game/combat/RovadControllerBossFight.h"
-#include "game/core/ByNameCalls.h"
 #include "game/player/InventoryController.h"
 
 namespace game {
 namespace {
 
 using Status = RovadControllerBossFight::Status;
-using CompanionGun = PendingCalls::AimControllerNPC;
 
 }  // namespace
 
@@ -34,7 +33,7 @@ void RovadBossFightDecision::OnCreated() {
     rovad = gameObject().GetComponent<RovadControllerBossFight>();
     if (!rovad) warnings_.Warn("rovad", "RovadBossFightDecision on ", gameObject().name, ": no RovadControllerBossFight beside it");
     BossFightGun* gun = Gun();
-    aimControllerNPC = ByNameCalls::FindInScene(CompanionGun::type);
+    aimControllerNPC = engine::FindFirst<AimControllerNPC>();
     rovadHPDefault = gun ? gun->HealthPoint() : std::numeric_limits<float>::infinity();
     currentGrabSlider = grabSliderStage0;
     if (BossFightConfigurations* c = config.get()) {

@@ -18,6 +18,8 @@ template <class T> class TypeBuilder;
 
 namespace game {
 
+class AimControllerNPC;
+
 class BossFightConfigurations;
 class BossFightGun;
 class RovadControllerBossFight;
@@ -37,7 +39,7 @@ public:
     engine::Ref<RovadControllerBossFight> rovad;
     // The boss-fight gun and the companion's gun, found when created.
     engine::Ref<engine::Component> aimController;
-    engine::Ref<engine::Component> aimControllerNPC;
+    engine::Ref<AimControllerNPC> aimControllerNPC;
     // The ceiling choice is allowed (from stage 2 until stage 3).
     bool phase2 = false;
     // Teleport spots of the lower and the upper floor.

@@ -186,15 +186,14 @@ TEST(Pistol, AShotThatEmptiesAnAutomaticGunReloadsAndShootingWaitsForTheReloadTo
     p.currentAmmo = 1;
     p.magazines = 5;
     p.Shoot();
-    r.w.StepSeconds(1);
+    // The reload starts once the shot's wait is over: shooting stops and the arm drops...
+    ASSERT_TRUE(r.w.RunUntil([&] { return !p.canShoot && p.aimIK->weight == 0; }, 1));
     EXPECT_EQ(p.currentAmmo, 5);
     EXPECT_EQ(p.magazines, 0);
     EXPECT_EQ(r.w.data->zedidGun.numberOfBullets, 5);
     EXPECT_EQ(r.w.data->zedidGun.numberOfMagazines, 0);
-    EXPECT_FALSE(p.canShoot);
-    EXPECT_FLOAT_EQ(p.aimIK->weight, 0);
-    p.ReloadFinished();  // the hero's "Reload" state has ended
-    EXPECT_TRUE(p.canShoot);
+    // ...until the hero's "Reload" state has ended.
+    ASSERT_TRUE(r.w.RunUntil([&] { return p.canShoot; }, 2));
     EXPECT_FLOAT_EQ(p.aimIK->weight, 1);
 }
 
