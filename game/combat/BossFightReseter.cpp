@@ -7,7 +7,6 @@
 #include "engine/task/Routine.h"
 #include "game/combat/RovadBossFightDecision.h"
 #include "game/combat/RovadControllerBossFight.h"
-#include "game/core/ByNameCalls.h"
 #include "game/player/ZedidDeathController.h"
 
 namespace game {

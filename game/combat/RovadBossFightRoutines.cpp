@@ -15,7 +15,6 @@
 #include "game/combat/RovadControllerBossFight.h"
 #include "game/combat/RovadSFXController.h"
 #include "game/combat/RovadVictim.h"
-#include "game/core/ByNameCalls.h"
 #include "game/player/PlayerController.h"
 #include "game/player/ZedidDeathController.h"
 #include "game/story/common/StoryWaits.h"

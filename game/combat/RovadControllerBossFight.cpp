@@ -19,7 +19,6 @@
 #include "game/combat/RovadBossFightDecision.h"
 #include "game/combat/RovadSFXController.h"
 #include "game/combat/RovadVictim.h"
-#include "game/core/ByNameCalls.h"
 #include "game/core/GameEventManager.h"
 #include "game/core/PostInteractionEventBase.h"
 #include "game/player/PlayAsNPCController.h"

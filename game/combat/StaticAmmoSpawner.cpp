@@ -6,7 +6,6 @@
 #include "engine/physics/PhysicsPointerRaycaster.h"
 #include "engine/reflect/TypeBuilder.h"
 #include "game/combat/PlayerAimController.h"
-#include "game/core/ByNameCalls.h"
 #include "game/core/GameData.h"
 #include "game/player/CameraController.h"
 #include "game/player/PlayerSoundsController.h"
