@@ -209,6 +209,9 @@
 #include "game/services/UIRectTransformScaler.h"
 #include "game/services/UIScaler.h"
 #include "game/services/VolumeControl.h"
+#include "game/story/common/AudioTriggerEventPostAction.h"
+#include "game/story/common/BreakGlassWindow.h"
+#include "game/story/common/ChangeBoundariesPostAction.h"
 #include "game/world/UnlockingMechanicController.h"
 #include "game/world/UnlockingMechanicTest.h"
 
@@ -444,6 +447,11 @@ void RegisterGameTypes(engine::Registry& registry) {
     registry.Add<StaticAmmoSpawner>("StaticAmmoSpawner");
     registry.Add<PostShotEffectsManager>("PostShotEffectsManager");
     registry.Add<AimControllerNPC>("AimControllerNPC");
+
+    // story/
+    registry.Add<AudioTriggerEventPostAction>("AudioTriggerEventPostAction");
+    registry.Add<ChangeBoundariesPostAction>("ChangeBoundariesPostAction");
+    registry.Add<BreakGlassWindow>("BreakGlassWindow");
 
     // frontend/
     registry.Add<SpindrelVideoPlayerController>("SpindrelVideoPlayerController");

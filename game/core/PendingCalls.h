@@ -64,11 +64,6 @@ struct PendingCalls {
         static constexpr PendingField gunCapacity{type, "gunCapacity"};  // int
         static constexpr PendingField player{type, "player"};            // link to the hero's PlayerController
     };
-    // The story script that plays a sound while the hero is in a trigger zone.
-    struct AudioTriggerEventPostAction {
-        static constexpr PendingType type{"AudioTriggerEventPostAction"};
-        static constexpr PendingMethod FinishSimple{type, "FinishSimple"};
-    };
     // The cutscene in which Rovad kills Virizi.
     struct RovadViriziCutscenePostAction {
         static constexpr PendingType type{"RovadViriziCutscenePostAction"};
@@ -94,8 +89,8 @@ struct PendingCalls {
 
     // Every type above, for the test that fails once one of them is registered.
     static constexpr PendingType kAll[] = {
-        AimController::type,           AudioTriggerEventPostAction::type,
-        RovadViriziCutscenePostAction::type, DefaultDoubleDoorCabinet::type,
+        AimController::type,           RovadViriziCutscenePostAction::type,
+        DefaultDoubleDoorCabinet::type,
         DirozRovadCrossbow::type,      RovadLastMoment::type,
     };
 };

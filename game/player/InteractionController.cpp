@@ -12,7 +12,6 @@
 #include "engine/reflect/TypeBuilder.h"
 #include "engine/task/Routine.h"
 #include "engine/ui/Image.h"
-#include "game/core/ByNameCalls.h"
 #include "game/core/GameData.h"
 #include "game/core/GameEventManager.h"
 #include "game/core/PostInteractionEventBase.h"
@@ -26,6 +25,7 @@
 #include "game/player/SliderTimerController.h"
 #include "game/player/UI2WorldTextController.h"
 #include "game/services/AudioData.h"
+#include "game/story/common/AudioTriggerEventPostAction.h"
 
 namespace game {
 namespace {
@@ -225,10 +225,8 @@ void InteractionController::Left() {
     player = nullptr;
     interacted = false;
     if (_InteractionType != InteractionType::TriggerEvent || !hasPostAction) return;
-    using Sound = PendingCalls::AudioTriggerEventPostAction;
     if (PostInteractionEventBase* script = postAction.get())
-        if (engine::Component* sound = ByNameCalls::FindOn(script->gameObject(), Sound::type))
-            ByNameCalls::Call(sound, Sound::FinishSimple);
+        if (auto* sound = script->gameObject().GetComponent<AudioTriggerEventPostAction>()) sound->FinishSimple();
 }
 
 // ---- The tap ----

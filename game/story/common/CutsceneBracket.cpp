@@ -6,10 +6,29 @@
 #include "engine/core/Log.h"
 #include "engine/core/Lookup.h"
 #include "game/core/GameEventManager.h"
+#include "game/core/GameData.h"
 #include "game/player/CameraController.h"
+#include "game/player/NPCFollowController.h"
 #include "game/player/PlayerController.h"
 
 namespace game {
+
+void StopAndTurnHero(PlayerController& hero, HeroFacing face) {
+    hero.FullStop();
+    if (face == HeroFacing::Right) hero.FaceRight();
+    if (face == HeroFacing::Left) hero.FaceLeft();
+}
+
+void ParkFollower(NPCFollowController& follower) {
+    follower.isOnEvent = true;
+    follower.idle = true;
+    follower.walk = false;
+    follower.run = false;
+    follower.CurrentSpeed = 0;
+    follower.SetAnimationParameters();
+}
+
+void ReleaseFollower(NPCFollowController& follower) { follower.isOnEvent = false; }
 
 CutsceneBracket CutsceneBracket::Begin(CutsceneOptions options) {
     CutsceneBracket b;
@@ -22,8 +41,16 @@ CutsceneBracket CutsceneBracket::Begin(CutsceneOptions options) {
         if (PlayerController* hero = engine::FindFirst<PlayerController>()) {
             b.hero_ = hero;
             b.heroWasEnabled_ = hero->enabled();
-            hero->FullStop();
+            StopAndTurnHero(*hero, options.face);
             hero->SetEnabled(false);
+        }
+    } else if (options.face != HeroFacing::AsHeIs) {
+        if (PlayerController* hero = engine::FindFirst<PlayerController>()) StopAndTurnHero(*hero, options.face);
+    }
+    if (options.parkFollower) {
+        if (NPCFollowController* follower = NPCFollowController::FindInScene()) {
+            b.follower_ = follower;
+            ParkFollower(*follower);
         }
     }
     if (options.takeCamera) {
@@ -41,6 +68,7 @@ CutsceneBracket::CutsceneBracket(CutsceneBracket&& other) noexcept
       open_(std::exchange(other.open_, false)),
       hero_(other.hero_),
       camera_(other.camera_),
+      follower_(other.follower_),
       heroWasEnabled_(other.heroWasEnabled_),
       cameraWasDisabled_(other.cameraWasDisabled_) {}
 
@@ -51,6 +79,7 @@ CutsceneBracket& CutsceneBracket::operator=(CutsceneBracket&& other) noexcept {
         open_ = std::exchange(other.open_, false);
         hero_ = other.hero_;
         camera_ = other.camera_;
+        follower_ = other.follower_;
         heroWasEnabled_ = other.heroWasEnabled_;
         cameraWasDisabled_ = other.cameraWasDisabled_;
     }
@@ -68,16 +97,19 @@ CutsceneBracket::~CutsceneBracket() {
 void CutsceneBracket::End() {
     if (!std::exchange(open_, false)) return;
     if (CameraController* camera = camera_.get()) camera->Disable = cameraWasDisabled_;
+    if (NPCFollowController* follower = follower_.get()) ReleaseFollower(*follower);
     if (PlayerController* hero = hero_.get()) {
         hero->SetEnabled(heroWasEnabled_);
         hero->Idle();
     }
     if (options_.letterbox) GameEventManager::OnCinematicOff();
-    GameEventManager::OnIsOffCanvas();
+    if (options_.clearModalDirectly) GameData::GetInstance()->isOnCanvas = false;
+    else GameEventManager::OnIsOffCanvas();
     if (options_.hideHud) GameEventManager::OnCommonCanvasEnable();
 }
 
 PlayerController* CutsceneBracket::hero() const { return hero_.get(); }
 CameraController* CutsceneBracket::camera() const { return camera_.get(); }
+NPCFollowController* CutsceneBracket::follower() const { return follower_.get(); }
 
 }  // namespace game

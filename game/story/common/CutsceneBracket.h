@@ -5,7 +5,11 @@
 namespace game {
 
 class CameraController;
+class NPCFollowController;
 class PlayerController;
+
+// Which way the bracket turns the hero when it takes him.
+enum class HeroFacing { AsHeIs, Right, Left };
 
 // What a cutscene takes for its length.
 struct CutsceneOptions {
@@ -18,13 +22,32 @@ struct CutsceneOptions {
     bool holdHero = true;
     // The follow camera stops following (its Disable flag); given back as it was.
     bool takeCamera = true;
+    // The hero is turned this way once stopped (held or not).
+    HeroFacing face = HeroFacing::AsHeIs;
+    // The follower stands parked (ParkFollower) and is let go at the end.
+    bool parkFollower = false;
+    // The end clears GameData.isOnCanvas directly instead of raising
+    // OnIsOffCanvas: the few moments that hand the modal state back quietly,
+    // without the listeners of the bus hearing it.
+    bool clearModalDirectly = false;
 };
+
+// The bracket's pieces on their own, for scripts whose moment outlives one
+// routine (a dialogue whose end script gives back what the opening took).
+// The hero's full stop and a turn to face `face`.
+void StopAndTurnHero(PlayerController& hero, HeroFacing face);
+// The follower's cutscene lock: she stands (idle on, walk and run off) and
+// her animator is told so.
+void ParkFollower(NPCFollowController& follower);
+// Her lock let go: she follows again from the next frame.
+void ReleaseFollower(NPCFollowController& follower);
 
 // The bracket a cutscene runs inside. Opening it raises the modal state
 // (OnIsOnCanvas), hides the HUD, brings the letterbox in, stops and holds
-// the hero and takes the follow camera, as the options say; closing it gives
-// all of that back in the reverse order: the camera, the hero (to idle), the
-// letterbox, the modal state (OnIsOffCanvas) and the HUD.
+// the hero (turning him as asked), parks the follower and takes the follow
+// camera, as the options say; closing it gives all of that back in the
+// reverse order: the camera, the follower, the hero (to idle), the
+// letterbox, the modal state (OnIsOffCanvas, or the direct write) and the HUD.
 //
 // It closes when End is called or when it is destroyed, so a bracket held
 // by a routine closes however the routine ends (its last line, a stop, its
@@ -60,12 +83,14 @@ public:
     // script to place and turn.
     PlayerController* hero() const;
     CameraController* camera() const;
+    NPCFollowController* follower() const;
 
 private:
     CutsceneOptions options_;
     bool open_ = false;
     engine::Ref<PlayerController> hero_;
     engine::Ref<CameraController> camera_;
+    engine::Ref<NPCFollowController> follower_;
     bool heroWasEnabled_ = false;
     bool cameraWasDisabled_ = false;
 };

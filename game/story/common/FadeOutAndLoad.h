@@ -1,5 +1,6 @@
 #pragma once
 
+#include <optional>
 #include <string>
 
 #include "engine/task/Routine.h"
@@ -40,5 +41,26 @@ enum class WithoutFader {
 // load ends the scene, and the routine with it.
 engine::Routine FadeOutAndLoad(engine::Component& owner, SceneToLoad scene, float fadeSeconds,
                                WithoutFader withoutFader = WithoutFader::WaitAnyway);
+
+// What the next scene starts from, written into the game state when a
+// story moment hands over by a scene load.
+struct HandOver {
+    // GameData.CurrentSceneName, and the scene loaded.
+    std::string sceneName;
+    // GameData.RespawnPoint and FaceRight; left as they are when absent.
+    std::optional<int> respawnPoint;
+    std::optional<bool> faceRight;
+    // A checkpoint: the game is saved once the values are written, before
+    // the fade, so that Continue starts in the next scene.
+    bool save = false;
+};
+
+// The scene-load hand-over: writes the values, saves when asked, fades the
+// simple fader out, waits `seconds` of game time and asks for the load,
+// once: when another load is pending by then (two moments handing over in
+// one frame), it warns and leaves that one to happen.
+engine::Routine FadeAndLoad(engine::Component& owner, HandOver handOver, float seconds);
+// The values and the save alone, for a script that fades and waits its own way.
+void WriteHandOver(const HandOver& handOver);
 
 }  // namespace game

@@ -1,10 +1,16 @@
 #include "game/story/common/StoryWaits.h"
 
+#include <algorithm>
+#include <cmath>
+
+#include "engine/audio/AudioClip.h"
+#include "engine/audio/AudioSource.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Log.h"
 #include "engine/core/Time.h"
 #include "game/narrative/IDialoguePanel.h"
 #include "game/narrative/SequentialEventBuilder.h"
+#include "game/player/NPCFollowController.h"
 
 namespace game {
 namespace {
@@ -57,6 +63,30 @@ BoundedWait WaitForDialogue(engine::Ref<IDialoguePanel> dialogue, float timeoutS
 BoundedWait WaitForSequence(engine::Ref<SequentialEventBuilder> sequence, float timeoutSeconds) {
     return WaitForDone<SequentialEventBuilder>(
         sequence, [](const SequentialEventBuilder& s) { return s.finished; }, timeoutSeconds, "the step sequence");
+}
+
+BoundedWait WaitForClip(engine::Ref<engine::AudioSource> source) {
+    float bound = 1;
+    if (const engine::AudioSource* s = source.get(); s && s->clip) {
+        const float pitch = std::max(std::fabs(s->pitch), 0.01f);
+        bound += std::max(0.0f, s->clip->length() - s->time()) / pitch;
+    }
+    return WaitForDone<engine::AudioSource>(
+        source, [](const engine::AudioSource& s) { return !s.isPlaying(); }, bound, "the sound of");
+}
+
+BoundedWait WaitForFollower(engine::Ref<NPCFollowController> follower, engine::Ref<engine::Transform> to,
+                            float distance) {
+    const std::string name = follower ? follower->gameObject().name : std::string("(none)");
+    return BoundedWait(
+        [follower, to, distance] {
+            const NPCFollowController* f = follower.get();
+            const engine::Transform* t = to.get();
+            if (!f || !t) return BoundedWait::Poll::Gone;
+            return std::fabs(f->transform().position().x - t->position().x) < distance ? BoundedWait::Poll::Done
+                                                                                        : BoundedWait::Poll::Waiting;
+        },
+        kFollowerWaitSeconds, "the follower " + name + " to come close");
 }
 
 }  // namespace game

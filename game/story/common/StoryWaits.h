@@ -6,11 +6,17 @@
 #include <utility>
 
 #include "engine/core/Ref.h"
+#include "engine/core/Transform.h"
 #include "engine/task/Routine.h"
+
+namespace engine {
+class AudioSource;
+}
 
 namespace game {
 
 class IDialoguePanel;
+class NPCFollowController;
 class SequentialEventBuilder;
 
 // How long a story script waits for a dialogue or a step sequence before
@@ -18,6 +24,10 @@ class SequentialEventBuilder;
 // bound is generous; it only keeps a broken link from holding the story.
 inline constexpr float kDialogueTimeoutSeconds = 600;
 inline constexpr float kSequenceTimeoutSeconds = 600;
+// How long a script waits for the follower to come close, or for a
+// scripted walk to arrive, before it goes on without: as the elevator's,
+// she may be stuck behind something the hero passed.
+inline constexpr float kFollowerWaitSeconds = 5;
 
 // A wait with a bound: `bool reached = co_await WaitForDialogue(panel);`.
 // It resumes once what it waits for has come (true) or, with a warning
@@ -64,5 +74,13 @@ BoundedWait WaitForDialogue(engine::Ref<IDialoguePanel> dialogue, float timeoutS
 // the sequence is absent or gone.
 BoundedWait WaitForSequence(engine::Ref<SequentialEventBuilder> sequence,
                             float timeoutSeconds = kSequenceTimeoutSeconds);
+// Until the source stops playing; bound by what is left of its clip (at
+// its pitch) and a second more, so a paused or looping source cannot hold
+// the routine for good. Gives up at once when the source is absent or gone.
+BoundedWait WaitForClip(engine::Ref<engine::AudioSource> source);
+// Until the follower stands closer than `distance` along x to `to`, at
+// most kFollowerWaitSeconds. Gives up at once when either is absent or gone.
+BoundedWait WaitForFollower(engine::Ref<NPCFollowController> follower, engine::Ref<engine::Transform> to,
+                            float distance);
 
 }  // namespace game

@@ -74,7 +74,7 @@ TEST(ByNameCalls, OnceBuiltFieldsAreReadAndSetTypedAndEveryMismatchWarnsOnce) {
     TestWorld world;
     world->registry().Add<FakeCabinet>("DefaultDoubleDoorCabinet");
     world->registry().Add<FakeBossGun>("AimController");
-    world->registry().Add<Bare<1>>("AudioTriggerEventPostAction");
+    world->registry().Add<Bare<1>>("RovadLastMoment");
     GameObject* object = GameObject::Create("closet");
     auto* cabinet = object->AddComponent<FakeCabinet>();
     auto* gun = object->AddComponent<FakeBossGun>();
@@ -115,8 +115,8 @@ TEST(ByNameCalls, OnceBuiltFieldsAreReadAndSetTypedAndEveryMismatchWarnsOnce) {
         {"method on another type", [&] { return ByNameCalls::Call(cabinet, Gun::Reload); },
          "DefaultDoubleDoorCabinet is not a AimController"},
         {"no such method",
-         [&] { return ByNameCalls::Call(script, PendingCalls::AudioTriggerEventPostAction::FinishSimple); },
-         "AudioTriggerEventPostAction has no method FinishSimple"},
+         [&] { return ByNameCalls::Call(script, PendingCalls::RovadLastMoment::OnLastMoment); },
+         "RovadLastMoment has no method OnLastMoment"},
         {"no such field", [&] { return ByNameCalls::WriteBool(gun, Gun::canShoot, true); },
          "AimController has no field canShoot"},
     };

@@ -22,6 +22,7 @@
 #include "game/player/PromptDialoguePostAction.h"
 #include "game/player/SliderTimerController.h"
 #include "game/services/AudioData.h"
+#include "game/story/common/AudioTriggerEventPostAction.h"
 #include "tests/game/player/InteractionTestWorld.h"
 #include "tests/game/player/TimingBarFixture.h"
 
@@ -327,41 +328,27 @@ TEST(Interaction, TheTriggerZoneRoad) {
     }
 }
 
-namespace {
 
-// Stands in for the sound trigger on a zone's script: counts FinishSimple.
-class FakeSoundTrigger : public Component {
-public:
-    int finished = 0;
-    void FinishSimple() { ++finished; }
-    static void Describe(TypeBuilder<FakeSoundTrigger>& t) {
-        t.Base<Component>();
-        t.Method("FinishSimple", &FakeSoundTrigger::FinishSimple);
-    }
-};
-
-}  // namespace
-
-// Leaving a zone forgets the hero and the tap, and ends the linked sound
-// trigger's sound when the zone has hasPostAction.
+// Leaving a zone forgets the hero and the tap, and ends the sound of the
+// linked script's sound trigger when the zone has hasPostAction.
 TEST(Interaction, LeavingAZoneEndsItsSoundTrigger) {
     for (bool hasPostAction : {true, false}) {
         SCOPED_TRACE(hasPostAction ? "hasPostAction" : "no hasPostAction");
         InteractionWorld w;
-        w->registry().Add<FakeSoundTrigger>("AudioTriggerEventPostAction");
         InteractionController& zone = w.Object(InteractionType::TriggerEvent, {}, "Zone");
         zone.stepIndex = 182;
         CountingScript& script = w.Script();
         zone.postAction = &script;
         zone.hasPostAction = hasPostAction;
-        auto* sound = script.gameObject().AddComponent<FakeSoundTrigger>();
+        auto* sound = script.gameObject().AddComponent<game::AudioTriggerEventPostAction>();
+        sound->AudioTriggerEvent = GameObject::Create("AudioTriggerEvent");
         w.Settle();
         EXPECT_EQ(script.runs, 1);
         w.hero->transform().SetPosition({10, 0, 0});
         w.Step(2);
         EXPECT_FALSE(zone.InTrigger);
         EXPECT_FALSE(zone.interacted);
-        EXPECT_EQ(sound->finished, hasPostAction ? 1 : 0);
+        EXPECT_EQ(sound->AudioTriggerEvent.get() == nullptr, hasPostAction);
     }
 }
 

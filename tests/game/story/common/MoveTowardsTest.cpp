@@ -96,6 +96,44 @@ TEST(MoveTowards, EveryRampLandsExactlyOnItsTargetAfterDistanceOverSpeedAtAnyFra
     }
 }
 
+// A target on either side is reached the same way; a frame long enough to
+// pass it lands on it; a value already there ends the ramp in its first frame.
+TEST(MoveTowards, ArrivesFromEitherSideThroughALongFrameAndEndsAtOnceWhenThere) {
+    struct Case {
+        const char* name;
+        float from;
+        double firstFrame;  // seconds
+        int framesToEnd;
+    };
+    const Case cases[] = {
+        {"from below", 0, 1.0 / 60, 90},
+        {"from above", 6, 1.0 / 60, 90},
+        {"a 0.3 s frame past the target", 2.5, 0.3, 1},
+        {"already there", 3, 1.0 / 60, 1},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        TestWorld w;
+        GameObject* o = GameObject::Create("Camera");
+        auto* camera = o->AddComponent<Camera>();
+        camera->orthographicSize = c.from;
+        auto* script = o->AddComponent<Script>();
+        double endedAt = -1;
+        w.Step();
+        script->StartRoutine(script->Run(game::ZoomTowards(camera, 3, 2), &endedAt));
+        int frames = 1;
+        if (endedAt < 0) {
+            w->Step(c.firstFrame);
+            while (endedAt < 0 && frames < 200) {
+                ++frames;
+                w.Step();
+            }
+        }
+        EXPECT_EQ(camera->orthographicSize, 3.0f);
+        EXPECT_NEAR(frames, c.framesToEnd, 1);
+    }
+}
+
 TEST(MoveTowards, TheOtherAxesStayWhereTheyAreWhileOneAxisMoves) {
     TestWorld w;
     GameObject* o = GameObject::Create("Lift");

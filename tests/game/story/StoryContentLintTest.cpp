@@ -1,0 +1,145 @@
+// The story's authored data agrees with itself: the flags it names are in
+// the flag map, and the scenes it loads are in the build list.
+#include <gtest/gtest.h>
+
+#include <cctype>
+#include <filesystem>
+#include <fstream>
+#include <regex>
+#include <set>
+#include <string>
+#include <vector>
+
+#include <nlohmann/json.hpp>
+
+namespace {
+
+namespace fs = std::filesystem;
+using nlohmann::json;
+
+const fs::path kContent = fs::path(ZEDID_SOURCE_DIR) / "content";
+
+json Read(const fs::path& file) {
+    std::ifstream in(file);
+    return json::parse(in);
+}
+
+std::string Lower(std::string s) {
+    for (char& c : s) c = static_cast<char>(std::tolower(static_cast<unsigned char>(c)));
+    return s;
+}
+
+// Field names that hold an index into the step flags (stepIndex,
+// gameDataStepIndex, stepIndexLantern, ConditionStepIndex, ...), and the
+// sound trigger's index of its previous sound.
+bool IsStepIndexKey(const std::string& key) {
+    const std::string k = Lower(key);
+    return (k.find("step") != std::string::npos && k.find("index") != std::string::npos) ||
+           k == "previousactiveaudioindex";
+}
+
+// Field names that hold a scene to load or continue in.
+bool IsSceneNameKey(const std::string& key) {
+    const std::string k = Lower(key);
+    return k.ends_with("scenename") || k == "elevatorcurrentscene";
+}
+
+struct Found {
+    std::string where;  // file and JSON path
+    std::string key;
+    json value;
+};
+
+void Walk(const json& node, const std::string& path, const std::string& file, std::vector<Found>& steps,
+          std::vector<Found>& scenes) {
+    if (node.is_object()) {
+        for (auto it = node.begin(); it != node.end(); ++it) {
+            const std::string here = path + "/" + it.key();
+            if (IsStepIndexKey(it.key()) && it->is_number()) steps.push_back({file + ":" + here, it.key(), *it});
+            if (IsSceneNameKey(it.key()) && it->is_string()) scenes.push_back({file + ":" + here, it.key(), *it});
+            // Prefab overrides name their field by "Component.field".
+            if (it->is_primitive() && it.key().find('.') != std::string::npos) {
+                const std::string field = it.key().substr(it.key().rfind('.') + 1);
+                if (IsStepIndexKey(field) && it->is_number()) steps.push_back({file + ":" + here, field, *it});
+                if (IsSceneNameKey(field) && it->is_string()) scenes.push_back({file + ":" + here, field, *it});
+            }
+            Walk(*it, here, file, steps, scenes);
+        }
+    } else if (node.is_array()) {
+        for (std::size_t i = 0; i < node.size(); ++i)
+            Walk(node[i], path + "/" + std::to_string(i), file, steps, scenes);
+    }
+}
+
+struct Content {
+    std::vector<Found> steps;
+    std::vector<Found> scenes;
+    Content() {
+        for (const auto& entry : fs::recursive_directory_iterator(kContent)) {
+            if (!entry.is_regular_file() || entry.path().extension() != ".json") continue;
+            const std::string file = fs::relative(entry.path(), kContent).string();
+            if (file.starts_with("story/")) continue;
+            Walk(Read(entry.path()), "", file, steps, scenes);
+        }
+    }
+};
+
+struct FlagMap {
+    std::set<int> named;
+    FlagMap() {
+        const json map = Read(kContent / "story" / "flags.json");
+        for (const json& f : map.at("flags")) named.insert(f.at("index").get<int>());
+        for (const json& r : map.at("ranges"))
+            for (int i = r.at("from").get<int>(); i <= r.at("to").get<int>(); ++i) named.insert(i);
+    }
+};
+
+TEST(StoryContent, TheFlagMapNamesEachFlagOnceWithItsSceneAndMomentInsideTheFlags) {
+    const json map = Read(kContent / "story" / "flags.json");
+    std::set<int> seen;
+    auto take = [&](int index, const std::string& what) {
+        EXPECT_TRUE(index >= 0 && index < 200) << what << " is outside the 200 step flags";
+        EXPECT_TRUE(seen.insert(index).second) << "flag " << index << " is named twice";
+    };
+    for (const json& f : map.at("flags")) {
+        EXPECT_TRUE(f.at("scene").is_string());
+        EXPECT_FALSE(f.at("moment").get<std::string>().empty()) << "flag " << f.at("index") << " names no moment";
+        take(f.at("index").get<int>(), "flag " + f.at("index").dump());
+    }
+    for (const json& r : map.at("ranges")) {
+        EXPECT_LE(r.at("from").get<int>(), r.at("to").get<int>());
+        for (int i = r.at("from").get<int>(); i <= r.at("to").get<int>(); ++i) take(i, "range " + r.dump());
+    }
+}
+
+TEST(StoryContent, EveryAuthoredStepIndexIsAFlagOfTheMap) {
+    const Content content;
+    const FlagMap map;
+    ASSERT_FALSE(content.steps.empty());
+    for (const Found& f : content.steps) {
+        ASSERT_TRUE(f.value.is_number_integer()) << f.where << " is not a whole number";
+        const int index = f.value.get<int>();
+        // The gallery's characters use -1 for "unlocked by no flag".
+        if (index == -1 && f.key == "stepIndexForUnlock") continue;
+        EXPECT_TRUE(index >= 0 && index < 200) << f.where << ": " << index << " is outside the 200 step flags";
+        EXPECT_TRUE(map.named.count(index)) << f.where << ": flag " << index
+                                            << " is not in content/story/flags.json";
+    }
+}
+
+TEST(StoryContent, EverySceneNameWrittenIsInTheBuildList) {
+    const Content content;
+    std::set<std::string> built;
+    const json build = Read(kContent / "build.json");
+    for (const json& s : build.at("scenes")) built.insert(s.get<std::string>());
+    for (const std::string& s : built)
+        EXPECT_TRUE(fs::exists(kContent / "scenes" / (s + ".scene.json"))) << s << " has no scene file";
+    ASSERT_FALSE(content.scenes.empty());
+    for (const Found& f : content.scenes) {
+        const std::string name = f.value.get<std::string>();
+        if (name.empty()) continue;  // filled in by the moment that hands over
+        EXPECT_TRUE(built.count(name)) << f.where << ": \"" << name << "\" is not in content/build.json";
+    }
+}
+
+}  // namespace
