@@ -212,6 +212,15 @@
 #include "game/story/common/AudioTriggerEventPostAction.h"
 #include "game/story/common/BreakGlassWindow.h"
 #include "game/story/common/ChangeBoundariesPostAction.h"
+#include "game/story/telecabin/ArcherStatueRiddleOpenPostAction.h"
+#include "game/story/telecabin/LeverTelecabinPostAction.h"
+#include "game/story/telecabin/LiftKeyPostAction.h"
+#include "game/story/telecabin/TelecabinKeyWantPostAction.h"
+#include "game/story/telecabin/TelecabinRidePostAction.h"
+#include "game/story/telecabin/ZedidDirozAfterElevatorDialogueFinished.h"
+#include "game/story/telecabin/ZedidDirozAfterElevatorDialogueFirstPostAction.h"
+#include "game/story/telecabin/ZedidDirozLiftKeyDialoguePostAction.h"
+#include "game/story/telecabin/ZedidDirozLiftKeyPickUpPostAction.h"
 #include "game/world/UnlockingMechanicController.h"
 #include "game/world/UnlockingMechanicTest.h"
 
@@ -452,6 +461,15 @@ void RegisterGameTypes(engine::Registry& registry) {
     registry.Add<AudioTriggerEventPostAction>("AudioTriggerEventPostAction");
     registry.Add<ChangeBoundariesPostAction>("ChangeBoundariesPostAction");
     registry.Add<BreakGlassWindow>("BreakGlassWindow");
+    registry.Add<ZedidDirozLiftKeyDialoguePostAction>("ZedidDirozLiftKeyDialoguePostAction");
+    registry.Add<ZedidDirozLiftKeyPickUpPostAction>("ZedidDirozLiftKeyPickUpPostAction");
+    registry.Add<LiftKeyPostAction>("LiftKeyPostAction");
+    registry.Add<ZedidDirozAfterElevatorDialogueFirstPostAction>("ZedidDirozAfterElevatorDialogueFirstPostAction");
+    registry.Add<ZedidDirozAfterElevatorDialogueFinished>("ZedidDirozAfterElevatorDialogueFinished");
+    registry.Add<TelecabinRidePostAction>("TelecabinRidePostAction");
+    registry.Add<LeverTelecabinPostAction>("LeverTelecabinPostAction");
+    registry.Add<ArcherStatueRiddleOpenPostAction>("ArcherStatueRiddleOpenPostAction");
+    registry.Add<TelecabinKeyWantPostAction>("TelecabinKeyWantPostAction");
 
     // frontend/
     registry.Add<SpindrelVideoPlayerController>("SpindrelVideoPlayerController");
