@@ -1,6 +1,6 @@
 #include "engine/audio/AudioListener.h"
 
-#include "engine/core/Lookup.h"
+#include "engine/core/ComponentIndex.h"
 #include "engine/reflect/TypeBuilder.h"
 
 namespace engine {
@@ -8,13 +8,10 @@ namespace engine {
 void AudioListener::Describe(TypeBuilder<AudioListener>& t) { t.Base<Component>(); }
 
 AudioListener* AudioListener::Current() {
-    AudioListener* first = nullptr;
-    for (AudioListener* l : FindAll<AudioListener>()) {
-        if (!l->enabled()) continue;
-        if (l->gameObject().CompareTag("MainCamera")) return l;
-        if (!first) first = l;
-    }
-    return first;
+    if (auto* onCamera = FindFirstIndexed<AudioListener>(
+            [](const AudioListener& l) { return l.enabled() && l.gameObject().CompareTag("MainCamera"); }))
+        return onCamera;
+    return FindFirstIndexed<AudioListener>([](const AudioListener& l) { return l.enabled(); });
 }
 
 }  // namespace engine

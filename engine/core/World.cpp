@@ -11,6 +11,7 @@
 #include "engine/assets/AssetTypes.h"
 #include "engine/assets/SceneSystem.h"
 #include "engine/core/Component.h"
+#include "engine/core/ComponentIndex.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Lifecycle.h"
 #include "engine/core/Log.h"
@@ -172,16 +173,23 @@ void World::UnloadScenes() {
 }
 
 const std::vector<Component*>& World::FrameOrder() {
-    if (order_.Update(scenes_)) schedule_.MarkDirty();
+    if (order_.Update(scenes_)) {
+        schedule_.MarkDirty();
+        Local<ComponentIndex>().MarkDirty();
+    }
     return order_.components();
 }
 
 void World::LeaveOrder(const std::vector<GameObject*>& tree) {
-    schedule_.Removed(order_.RemoveTree(tree, scenes_.back().get()));
+    const SceneOrder::Cut cut = order_.RemoveTree(tree, scenes_.back().get());
+    schedule_.Removed(cut);
+    if (!cut.components.empty()) Local<ComponentIndex>().Removed(cut);
 }
 
 void World::LeaveOrder(Component& component) {
-    schedule_.Removed(order_.RemoveComponent(component, scenes_.back().get()));
+    const SceneOrder::Cut cut = order_.RemoveComponent(component, scenes_.back().get());
+    schedule_.Removed(cut);
+    if (!cut.components.empty()) Local<ComponentIndex>().Removed(cut);
 }
 
 // ---- Frame ----

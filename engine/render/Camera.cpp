@@ -1,6 +1,6 @@
 #include "engine/render/Camera.h"
 
-#include "engine/core/Lookup.h"
+#include "engine/core/ComponentIndex.h"
 #include "engine/core/Screen.h"
 #include "engine/core/Transform.h"
 #include "engine/reflect/TypeBuilder.h"
@@ -16,9 +16,7 @@ void Camera::Describe(TypeBuilder<Camera>& t) {
 }
 
 Camera* Camera::Main() {
-    for (Camera* c : FindAll<Camera>())
-        if (c->enabled() && c->gameObject().CompareTag("MainCamera")) return c;
-    return nullptr;
+    return FindFirstIndexed<Camera>([](const Camera& c) { return c.enabled() && c.gameObject().CompareTag("MainCamera"); });
 }
 
 float Camera::aspect() const {

@@ -20,8 +20,9 @@ public:
     float depth = 0;
     LayerMask cullingMask = LayerMask::Everything();
 
-    // The first enabled camera on an active object tagged "MainCamera",
-    // looked up at each call; null when none.
+    // The first enabled camera on an active object tagged "MainCamera", in
+    // frame order, looked up at each call (among the world's cameras only);
+    // null when none.
     static Camera* Main();
 
     // Width over height of the screen.

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 
+#include "engine/core/ComponentIndex.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Log.h"
 #include "engine/core/Lookup.h"
@@ -92,7 +93,7 @@ void RenderModule::DrawFrame() {
     for (RenderLayer* layer : layers_) layer->PrepareFrame(world);
 
     std::vector<Camera*> cameras;
-    for (Camera* c : FindAll<Camera>())
+    for (Camera* c : FindAllIndexed<Camera>())
         if (c->enabled()) cameras.push_back(c);
     std::stable_sort(cameras.begin(), cameras.end(), [](Camera* a, Camera* b) { return a->depth < b->depth; });
     if (cameras.empty()) frame_.Clear({0, 0, 0, 255});

@@ -2,8 +2,8 @@
 
 #include <algorithm>
 
+#include "engine/core/ComponentIndex.h"
 #include "engine/core/GameObject.h"
-#include "engine/core/Lookup.h"
 #include "engine/core/World.h"
 #include "engine/render/Camera.h"
 #include "engine/render/CameraView.h"
@@ -27,7 +27,7 @@ void UiModule::PrepareFrame(World&) {
 
 std::vector<Canvas*> UiModule::RootCanvases() const {
     std::vector<Canvas*> out;
-    for (Canvas* c : FindAll<Canvas>())
+    for (Canvas* c : FindAllIndexed<Canvas>())
         if (c->enabled() && c->isRootCanvas()) out.push_back(c);
     return out;
 }
