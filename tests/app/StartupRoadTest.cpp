@@ -5,8 +5,10 @@
 
 #include <array>
 #include <cstdio>
+#include <cstdlib>
 #include <filesystem>
 #include <fstream>
+#include <memory>
 #include <string>
 #include <sys/wait.h>
 #include <unistd.h>
@@ -157,6 +159,100 @@ TEST_F(StartupRoad, TheStationSamplesScriptsTakeTheGatedDoorAndWinTheFuseBoxBar)
     }
 }
 
+namespace {
+
+// The pixel at (x, y), in screen pixels from the top left, is within
+// `tolerance` of the colour on every channel.
+void ExpectPixel(const engine::Texture& image, int x, int y, std::array<int, 3> rgb, int tolerance = 10) {
+    SCOPED_TRACE(testing::Message() << "pixel " << x << ", " << y);
+    const std::uint8_t* pixel = image.row(y) + static_cast<std::size_t>(x) * 4;
+    for (int c = 0; c < 3; ++c) EXPECT_NEAR(pixel[c], rgb[static_cast<std::size_t>(c)], tolerance) << "channel " << c;
+}
+
+std::unique_ptr<engine::Texture> Screenshot(const std::filesystem::path& file) {
+    std::string error;
+    std::unique_ptr<engine::Texture> image = engine::DecodeImageFile(file, error);
+    EXPECT_TRUE(image) << file << ": " << error;
+    return image;
+}
+
+}  // namespace
+
+// The companion joins the hero in the annex; back at the station she is
+// made a follower from his scene start and walks behind him.
+TEST_F(StartupRoad, TheCompanionJoinsInTheAnnexAndFollowsTheHeroBackAtTheStation) {
+    const std::string samples = std::string(ZEDID_SOURCE_DIR) + "/tests/samples/";
+    GameRun run = RunZedid("--headless --scene \"Station Samples\" --data-dir " + (dir / "data").string() +
+                               " --input " + samples + "station-samples-follower.input",
+                           dir);
+    ASSERT_EQ(run.exitCode, 0) << run.output;
+    EXPECT_EQ(run.loads, (std::vector<std::string>{"Station Samples", "Station Samples Annex", "Station Samples"}))
+        << run.output;
+    EXPECT_EQ(Count(run.output, "[error]"), 0) << run.output;
+    EXPECT_EQ(Count(run.output, "to tap"), 0) << "every tap found its object: " << run.output;
+    std::unique_ptr<engine::Texture> shot = Screenshot(dir / "follower.png");
+    ASSERT_TRUE(shot);
+    ExpectPixel(*shot, 390, 450, {121, 83, 142});  // her body, behind him
+    ExpectPixel(*shot, 480, 480, {82, 126, 182});  // his
+}
+
+// The station's dialogues played through: the ticket window's conversation
+// with the following companion, two choices of the notice board, and the
+// cabin's lines that play by themselves.
+TEST_F(StartupRoad, TheStationDialoguesPlayFromTheTicketWindowTheNoticeBoardAndTheCabin) {
+    const std::string scripts = std::string(ZEDID_SOURCE_DIR) + "/tests/narrative/";
+    for (const char* script : {"ticket-window", "notice-board", "cabin-ride"}) {
+        SCOPED_TRACE(script);
+        std::filesystem::remove_all(dir / "data");
+        GameRun run = RunZedid("--headless --scene \"Station Samples\" --data-dir " + (dir / "data").string() +
+                                   " --input " + scripts + script + ".input",
+                               dir);
+        ASSERT_EQ(run.exitCode, 0) << run.output;
+        EXPECT_EQ(Count(run.output, "[error]"), 0) << run.output;
+        EXPECT_EQ(Count(run.output, "to tap"), 0) << "every tap found its object: " << run.output;
+    }
+    // Mid-line: the speaker's coloured name at the right end of the panel.
+    std::unique_ptr<engine::Texture> mid = Screenshot(dir / "ticket-window-mid.png");
+    ASSERT_TRUE(mid);
+    int gold = 0;
+    for (int y = 510; y < 555; ++y)
+        for (int x = 1100; x < 1230; ++x) {
+            const std::uint8_t* p = mid->row(y) + static_cast<std::size_t>(x) * 4;
+            gold += std::abs(p[0] - 220) < 20 && std::abs(p[1] - 187) < 20 && std::abs(p[2] - 69) < 20;
+        }
+    EXPECT_GT(gold, 100) << "no name in its colour at the right";
+    // The end: the HUD's inventory button is back.
+    std::unique_ptr<engine::Texture> end = Screenshot(dir / "ticket-window-end.png");
+    ASSERT_TRUE(end);
+    ExpectPixel(*end, 1050, 100, {107, 79, 42});
+    // The two played choices are tinted, the third is not.
+    std::unique_ptr<engine::Texture> menu = Screenshot(dir / "notice-board-played.png");
+    ASSERT_TRUE(menu);
+    ExpectPixel(*menu, 600, 276, {115, 115, 115});
+    ExpectPixel(*menu, 600, 360, {110, 110, 110});
+    ExpectPixel(*menu, 600, 444, {60, 70, 80});
+}
+
+// The hero's body in its sample scene: tired and tapped back on his feet,
+// across the gap by the jump's timing bar, then dead and retried.
+TEST_F(StartupRoad, TheBodySamplesScriptRecoversJumpsTheGapByItsBarAndRetriesADeath) {
+    GameRun run = RunZedid("--headless --scene \"Body Samples\" --data-dir " + (dir / "data").string() +
+                               " --input " + FrontendScript("body-samples.input"),
+                           dir);
+    ASSERT_EQ(run.exitCode, 0) << run.output;
+    EXPECT_EQ(run.loads, (std::vector<std::string>{"Body Samples", "Body Samples"})) << "retried: " << run.output;
+    EXPECT_EQ(Count(run.output, "[error]"), 0) << run.output;
+    EXPECT_EQ(Count(run.output, "to tap"), 0) << "every tap found its object: " << run.output;
+    std::unique_ptr<engine::Texture> bar = Screenshot(dir / "body-jump-bar.png");
+    ASSERT_TRUE(bar);
+    ExpectPixel(*bar, 640, 510, {192, 57, 43});  // the bar's red window, open at the edge
+    std::unique_ptr<engine::Texture> across = Screenshot(dir / "body-jump.png");
+    ASSERT_TRUE(across);
+    ExpectPixel(*across, 480, 480, {82, 126, 182});  // the hero, followed by the camera
+    ExpectPixel(*across, 480, 545, {58, 58, 72});    // on the far ground
+    ExpectPixel(*across, 300, 545, {28, 35, 44});    // the gap behind him
+}
+
 // The companion's scene is reached and left by doors that swap the shared HUD
 // for hers and back.
 TEST_F(StartupRoad, TheCompanionsDoorsHandTheSceneToHerAndBack) {
@@ -170,6 +266,26 @@ TEST_F(StartupRoad, TheCompanionsDoorsHandTheSceneToHerAndBack) {
     EXPECT_EQ(Count(run.output, "[error]"), 0) << run.output;
     EXPECT_EQ(Count(run.output, "[warning]"), 0) << run.output;
     EXPECT_TRUE(std::filesystem::exists(dir / "companion-yard.png"));
+}
+
+// Played as the companion: her closet's panel puts the scarf on her, and
+// closing it gives her HUD back.
+TEST_F(StartupRoad, TheCompanionsClosetPutsHerScarfOn) {
+    const std::string samples = std::string(ZEDID_SOURCE_DIR) + "/tests/samples/";
+    GameRun run = RunZedid("--headless --scene \"Companion Played\" --data-dir " + (dir / "data").string() +
+                               " --input " + samples + "companion-closet.input",
+                           dir);
+    ASSERT_EQ(run.exitCode, 0) << run.output;
+    EXPECT_EQ(Count(run.output, "[error]"), 0) << run.output;
+    EXPECT_EQ(Count(run.output, "to tap"), 0) << "every tap found its object: " << run.output;
+    std::unique_ptr<engine::Texture> open = Screenshot(dir / "companion-closet.png");
+    ASSERT_TRUE(open);
+    ExpectPixel(*open, 558, 530, {255, 0, 0}, 20);     // the worn costume's frame
+    ExpectPixel(*open, 358, 530, {255, 255, 255}, 20);  // another's
+    std::unique_ptr<engine::Texture> worn = Screenshot(dir / "companion-scarf.png");
+    ASSERT_TRUE(worn);
+    ExpectPixel(*worn, 617, 410, {184, 50, 60}, 12);  // the scarf
+    ExpectPixel(*worn, 1050, 100, {107, 79, 42});     // her HUD back
 }
 
 // The shared elevator: called to the floor, its panel opened at the cabin,
