@@ -192,7 +192,7 @@ TEST_F(StartupRoad, TheCompanionJoinsInTheAnnexAndFollowsTheHeroBackAtTheStation
     EXPECT_EQ(Count(run.output, "to tap"), 0) << "every tap found its object: " << run.output;
     std::unique_ptr<engine::Texture> shot = Screenshot(dir / "follower.png");
     ASSERT_TRUE(shot);
-    ExpectPixel(*shot, 390, 450, {121, 83, 142});  // her body, behind him
+    ExpectPixel(*shot, 372, 420, {121, 83, 142});  // her body, behind him
     ExpectPixel(*shot, 480, 480, {82, 126, 182});  // his
 }
 

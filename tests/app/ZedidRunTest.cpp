@@ -322,8 +322,9 @@ TEST_F(ZedidExecutable, WithoutAnEndItPacesItselfAndStopsOnSigintOrSigtermAsOnQu
     }
 }
 
-// The riddle corridor's script: the keypad's code opens its door, and the
-// chest's two-thumb pick is played by two touch drags at once.
+// The riddle corridor's script: the keypad's code opens its door, the
+// chest's two-thumb pick is played by two touch drags at once, and its key
+// goes into the inventory.
 TEST_F(ZedidExecutable, TheRiddleCorridorScriptOpensTheKeypadDoorAndPicksTheChest) {
     const std::string script = std::string(ZEDID_SOURCE_DIR) + "/tests/riddles/corridor.input";
     RunResult run = RunZedid("--headless --scene RiddleCorridor --input '" + script + "' --data-dir " + Data(),
@@ -345,6 +346,16 @@ TEST_F(ZedidExecutable, TheRiddleCorridorScriptOpensTheKeypadDoorAndPicksTheChes
     ASSERT_TRUE(image) << error;
     const std::uint8_t* knob = image->row(image->height() / 2 + 60) + 4 * (image->width() / 2 - 320);
     EXPECT_LT(knob[0], 60) << "the lock pick is still shown";
+    // Taken, the key is the first slot of the inventory's slot row; the
+    // second slot stays empty.
+    image = engine::DecodeImageFile(dir / "corridor-item.png", error);
+    ASSERT_TRUE(image) << error;
+    const std::uint8_t* key = image->row(250) + 4 * 420;
+    EXPECT_NEAR(key[0], 0xD9, 8) << "no key in the first slot";
+    EXPECT_NEAR(key[1], 0xC4, 8);
+    EXPECT_NEAR(key[2], 0x8A, 8);
+    const std::uint8_t* empty = image->row(224) + 4 * 572;
+    EXPECT_NEAR(empty[0], 154, 8);
 }
 
 }  // namespace

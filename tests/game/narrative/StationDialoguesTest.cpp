@@ -115,7 +115,8 @@ TEST(StationDialogues, WithoutTheCompanionTheTicketWindowStaysShut) {
     w.Tap("Ticket Window");
     w.StepSeconds(0.5);
     EXPECT_FALSE(w.data->isOnCanvas);
-    EXPECT_FALSE(panel->gameObject().activeSelf());
+    EXPECT_FALSE(w.Panel("Ticket Dialogue Panel")->gameObject().activeSelf());
+    EXPECT_FALSE(w.data->steps[193]);
     EXPECT_TRUE(w.warnings().empty()) << w.warnings().front();
 }
 

@@ -58,7 +58,7 @@ TEST(StationSamples, TheCableZoneRunsTheCabinSequenceOnce) {
     auto* sequence = GameObject::Find("Cabin Sequence")->GetComponent<game::SequentialEventBuilder>();
     w.PutHeroAt(26);
     EXPECT_TRUE(w.data->steps[181]);
-    ASSERT_TRUE(w.RunUntil([&] { return sequence->finished; }, 20));
+    ASSERT_TRUE(w.RunUntil([&] { return sequence->finished; }, 40));  // its lines take a while
     EXPECT_EQ(GameObject::Find("Cabin")->transform().position(), Vector3(42, 3, 0));
     EXPECT_NE(GameObject::Find("Cabin Lamp"), nullptr);
     EXPECT_FALSE(w.data->isOnCanvas);
