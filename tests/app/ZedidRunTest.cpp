@@ -358,4 +358,19 @@ TEST_F(ZedidExecutable, TheRiddleCorridorScriptOpensTheKeypadDoorAndPicksTheChes
     EXPECT_NEAR(empty[0], 154, 8);
 }
 
+// Each screen of the riddle corridor opens from its object's riddle
+// interaction and closes by its own button: a close button exists only on
+// an open screen, so every close tap found is a screen opened.
+TEST_F(ZedidExecutable, TheRiddleCorridorScreensOpenFromTheirObjectsAndClose) {
+    const std::string script = std::string(ZEDID_SOURCE_DIR) + "/tests/riddles/corridor-screens.input";
+    RunResult run = RunZedid("--headless --scene RiddleCorridor --input '" + script + "' --data-dir " + Data(),
+                             "cd '" + dir.string() + "' && ");
+    ASSERT_EQ(run.exitCode, 0) << run.output;
+    EXPECT_EQ(run.output.find("[error]"), std::string::npos) << run.output;
+    EXPECT_EQ(run.output.find("no active object"), std::string::npos) << "a screen did not open: " << run.output;
+    for (const char* screen : {"Barred-Door-Lock", "Hand-Print-Plate", "Book-Shelf", "Wall-Clocks", "Locker-Dial",
+                               "Gramophone-Crank", "Safe-Door", "Fuse-Box", "Vent", "Piano-Lid"})
+        EXPECT_TRUE(std::filesystem::exists(dir / (std::string("screen-") + screen + ".png"))) << screen;
+}
+
 }  // namespace
