@@ -196,14 +196,13 @@ TEST_F(StartupRoad, TheCompanionJoinsInTheAnnexAndFollowsTheHeroBackAtTheStation
     ExpectPixel(*shot, 480, 480, {82, 126, 182});  // his
 }
 
-// The station's dialogues played through: the ticket window's conversation
-// with the following companion, two choices of the notice board, and the
-// cabin's lines that play by themselves.
-TEST_F(StartupRoad, TheStationDialoguesPlayFromTheTicketWindowTheNoticeBoardAndTheCabin) {
-    const std::string scripts = std::string(ZEDID_SOURCE_DIR) + "/tests/narrative/";
-    for (const char* script : {"ticket-window", "notice-board", "cabin-ride"}) {
-        SCOPED_TRACE(script);
-        std::filesystem::remove_all(dir / "data");
+// The station's dialogues played through, one script a test: the ticket
+// window's conversation with the following companion, two choices of the
+// notice board, and the cabin's lines that play by themselves.
+class StationDialogues : public StartupRoad {
+protected:
+    void PlayScript(const char* script) {
+        const std::string scripts = std::string(ZEDID_SOURCE_DIR) + "/tests/narrative/";
         GameRun run = RunZedid("--headless --scene \"Station Samples\" --data-dir " + (dir / "data").string() +
                                    " --input " + scripts + script + ".input",
                                dir);
@@ -211,6 +210,10 @@ TEST_F(StartupRoad, TheStationDialoguesPlayFromTheTicketWindowTheNoticeBoardAndT
         EXPECT_EQ(Count(run.output, "[error]"), 0) << run.output;
         EXPECT_EQ(Count(run.output, "to tap"), 0) << "every tap found its object: " << run.output;
     }
+};
+
+TEST_F(StationDialogues, TheTicketWindowTypesTheLineWithTheNameAtItsRightEndAndGivesTheHudBack) {
+    PlayScript("ticket-window");
     // Mid-line: the speaker's coloured name at the right end of the panel.
     std::unique_ptr<engine::Texture> mid = Screenshot(dir / "ticket-window-mid.png");
     ASSERT_TRUE(mid);
@@ -225,13 +228,18 @@ TEST_F(StartupRoad, TheStationDialoguesPlayFromTheTicketWindowTheNoticeBoardAndT
     std::unique_ptr<engine::Texture> end = Screenshot(dir / "ticket-window-end.png");
     ASSERT_TRUE(end);
     ExpectPixel(*end, 1050, 100, {107, 79, 42});
-    // The two played choices are tinted, the third is not.
+}
+
+TEST_F(StationDialogues, TheNoticeBoardTintsTheTwoChoicesPlayed) {
+    PlayScript("notice-board");
     std::unique_ptr<engine::Texture> menu = Screenshot(dir / "notice-board-played.png");
     ASSERT_TRUE(menu);
     ExpectPixel(*menu, 600, 276, {115, 115, 115});
     ExpectPixel(*menu, 600, 360, {110, 110, 110});
     ExpectPixel(*menu, 600, 444, {60, 70, 80});
 }
+
+TEST_F(StationDialogues, TheCabinsLinesPlayByThemselves) { PlayScript("cabin-ride"); }
 
 // The hero's body in its sample scene: tired and tapped back on his feet,
 // across the gap by the jump's timing bar, then dead and retried.

@@ -9,6 +9,7 @@
 #include "engine/core/GameObject.h"
 #include "engine/core/Lookup.h"
 #include "engine/core/Transform.h"
+#include "engine/render/Camera.h"
 #include "game/core/InventoryItem.h"
 #include "game/narrative/SequentialEventBuilder.h"
 #include "game/player/InteractionController.h"
@@ -89,6 +90,46 @@ TEST(StationSamples, TheStairsCarryTheHeroUpAndDown) {
     w.StepSeconds(2.1);
     EXPECT_EQ(hero.transform().position(), Vector3(18.5f, 0, 0));
     EXPECT_FALSE(hero.IsRightFace);
+    EXPECT_EQ(w.uncaughtErrors(), std::vector<std::string>{});
+}
+
+// West of the start: the shake zone holds the hero for its 4 s once, and
+// the lamp zone lights its lamp while he stands in it.
+TEST(StationSamples, TheWestZonesShakeOnceAndLightTheLampWhileTheHeroStandsThere) {
+    Station w;
+    w.PutHeroAt(-20);
+    EXPECT_TRUE(w.data->isOnCanvas);
+    w.StepSeconds(3.8);
+    EXPECT_TRUE(w.data->isOnCanvas) << "held for 1 + 2 + 0.5 + 0.5 s";
+    w.StepSeconds(0.4);
+    EXPECT_FALSE(w.data->isOnCanvas);
+    EXPECT_TRUE(w.data->eventTriggers[197]);
+    w.PutHeroAt(-18);
+    w.PutHeroAt(-20);
+    EXPECT_FALSE(w.data->isOnCanvas) << "once";
+
+    w.PutHeroAt(-34);
+    EXPECT_NE(GameObject::Find("West Lamp"), nullptr) << "lit";
+    w.PutHeroAt(-37);
+    EXPECT_EQ(GameObject::Find("West Lamp"), nullptr) << "out again";
+    EXPECT_EQ(w.uncaughtErrors(), std::vector<std::string>{});
+}
+
+// In the annex (whose camera does not zoom as the hero walks, which would
+// undo the zone's size) the camera zone widens the view to 6.5 over 2.5 s
+// while the hero stands in it, and gives 4.5 back when he leaves.
+TEST(StationSamples, TheAnnexCameraZoneWidensTheViewWhileTheHeroStandsInIt) {
+    HeroWorld w;
+    w.LoadScene("Station Samples Annex");
+    w.StepSeconds(2);
+    engine::Camera& camera = *GameObject::Find("Main Camera")->GetComponent<engine::Camera>();
+    EXPECT_FLOAT_EQ(camera.orthographicSize, 4.5f);
+    hero_test::PutHeroAt(w, -0.8f);
+    w.StepSeconds(2.6);
+    EXPECT_FLOAT_EQ(camera.orthographicSize, 6.5f);
+    hero_test::PutHeroAt(w, 3);
+    w.StepSeconds(2.6);
+    EXPECT_FLOAT_EQ(camera.orthographicSize, 4.5f);
     EXPECT_EQ(w.uncaughtErrors(), std::vector<std::string>{});
 }
 
