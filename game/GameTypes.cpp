@@ -6,7 +6,19 @@
 #include "game/combat/BossFightFSMController.h"
 #include "game/combat/BossFightReseter.h"
 
+#include "game/combat/AerialDamageObjects.h"
+#include "game/combat/AimController.h"
+#include "game/combat/AimControllerKeyboard.h"
 #include "game/combat/AimControllerNPC.h"
+#include "game/combat/AmmoSpawner.h"
+#include "game/combat/BossFightDebugSettings.h"
+#include "game/combat/Bullet.h"
+#include "game/combat/BulletShoot.h"
+#include "game/combat/FatalityPostAction.h"
+#include "game/combat/GrabPostAction.h"
+#include "game/combat/GroundDamageObjects.h"
+#include "game/combat/SlowMotionController.h"
+#include "game/combat/SpawnedAmmoController.h"
 #include "game/combat/PlayerAimController.h"
 #include "game/combat/PostShotEffectsManager.h"
 #include "game/combat/RiduAnimatorBehaviourController.h"
@@ -456,6 +468,18 @@ void RegisterGameTypes(engine::Registry& registry) {
     registry.Add<StaticAmmoSpawner>("StaticAmmoSpawner");
     registry.Add<PostShotEffectsManager>("PostShotEffectsManager");
     registry.Add<AimControllerNPC>("AimControllerNPC");
+    registry.Add<AimController>("AimController");
+    registry.Add<AimControllerKeyboard>("AimControllerKeyboard");
+    registry.Add<AmmoSpawner>("AmmoSpawner");
+    registry.Add<SpawnedAmmoController>("SpawnedAmmoController");
+    registry.Add<BossFightDebugSettings>("BossFightDebugSettings");
+    registry.Add<Bullet>("Bullet");
+    registry.Add<BulletShoot>("BulletShoot");
+    registry.Add<GrabPostAction>("GrabPostAction");
+    registry.Add<FatalityPostAction>("FatalityPostAction");
+    registry.Add<GroundDamageObjects>("GroundDamageObjects");
+    registry.Add<AerialDamageObjects>("AerialDamageObjects");
+    registry.Add<SlowMotionController>("SlowMotionController");
 
     // story/
     registry.Add<AudioTriggerEventPostAction>("AudioTriggerEventPostAction");

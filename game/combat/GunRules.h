@@ -1,10 +1,13 @@
 #pragma once
 
+#include <algorithm>
 #include <string_view>
 
 #include "engine/anim/IkSolver2D.h"
 #include "engine/core/Log.h"
 #include "engine/core/Ref.h"
+#include "engine/core/Transform.h"
+#include "engine/input/Input.h"
 
 namespace game {
 
@@ -36,6 +39,34 @@ inline void SetArmWeight(const engine::Ref<engine::IkSolver2D>& solver, float we
     }
     if (!warned) engine::Log::Warning(gun, ": the gun has no arm solver (aimIK)");
     warned = true;
+}
+
+// One drag step of an aiming arm: the first call takes the pointer y; then,
+// while `canShoot` is set and the primary pointer is held and has moved, the
+// target goes one fixed step (1/distanceScaler) along its local x, toward
+// minAim when the pointer went up and maxAim when it went down, however far
+// the pointer went: the aim speed is set by the frame rate and
+// distanceScaler, not by the finger. A scaler of 0 or less is logged once
+// (through `warned`) and nothing moves.
+inline void DragAimTarget(engine::Transform* target, bool canShoot, float& lastY, bool& mouseSet, float distanceScaler,
+                          float minAim, float maxAim, bool& warned, std::string_view gun) {
+    const float y = engine::Input::PointerPosition().y;
+    if (!mouseSet) {
+        lastY = y;
+        mouseSet = true;
+    }
+    if (!canShoot || !engine::Input::ButtonHeld(0) || y == lastY || !target) return;
+    if (distanceScaler <= 0) {
+        if (!warned) engine::Log::Warning(gun, ": distanceScaler ", distanceScaler, " is not positive; no drag");
+        warned = true;
+        return;
+    }
+    const float step = 1 / distanceScaler;
+    target->Translate({y > lastY ? -step : step, 0, 0});
+    engine::Vector3 local = target->localPosition();
+    local.x = std::clamp(local.x, minAim, std::max(minAim, maxAim));
+    target->SetLocalPosition(local);
+    lastY = y;
 }
 
 }  // namespace game

@@ -72,29 +72,9 @@ void PlayerAimController::Aim() {
     mouseSet = false;
 }
 
-// One fixed step per frame toward minAim (pointer up) or maxAim (pointer
-// down), however far the pointer went: the aim speed is set by the frame
-// rate and distanceScaler, not by the finger.
 void PlayerAimController::Drag() {
-    const float y = engine::Input::PointerPosition().y;
-    if (!mouseSet) {
-        lastY = y;
-        mouseSet = true;
-    }
-    if (!canShoot || !engine::Input::ButtonHeld(0) || y == lastY) return;
-    engine::Transform* target = aimTargetIK.get();
-    if (!target) return;
-    if (distanceScaler <= 0) {
-        if (!warnedScaler_) engine::Log::Warning(gameObject().name, ": distanceScaler ", distanceScaler, " is not positive; no drag");
-        warnedScaler_ = true;
-        return;
-    }
-    const float step = 1 / distanceScaler;
-    target->Translate({y > lastY ? -step : step, 0, 0});
-    engine::Vector3 local = target->localPosition();
-    local.x = std::clamp(local.x, minAim, std::max(minAim, maxAim));
-    target->SetLocalPosition(local);
-    lastY = y;
+    DragAimTarget(aimTargetIK.get(), canShoot, lastY, mouseSet, distanceScaler, minAim, maxAim, warnedScaler_,
+                  gameObject().name);
 }
 
 void PlayerAimController::Shoot() {

@@ -11,8 +11,8 @@
 #include "engine/core/World.h"
 #include "engine/reflect/TypeBuilder.h"
 #include "engine/task/Routine.h"
+#include "game/combat/AimController.h"
 #include "game/combat/RovadVictim.h"
-#include "game/core/ByNameCalls.h"
 #include "game/core/GameData.h"
 #include "game/core/GameEventManager.h"
 #include "game/core/PostInteractionEventBase.h"
@@ -23,7 +23,6 @@ namespace game {
 namespace {
 
 using Status = RovadController::RovadStatus;
-using BossGun = PendingCalls::AimController;
 
 // A target within this height of him stands on his floor, world units.
 constexpr float kSameFloor = 0.1f;
@@ -155,8 +154,8 @@ void RovadController::Grab() {
     SetBool("Grab", true);
     // The gun is closed without touching the modal state or the HUD, which
     // the grab has just taken.
-    engine::Component* gun = ByNameCalls::FindInScene(BossGun::type);
-    if (gun && ByNameCalls::ReadBool(gun, BossGun::startAiming, false)) ByNameCalls::Call(gun, BossGun::InitiateAiming, false);
+    AimController* gun = engine::FindFirst<AimController>();
+    if (gun && gun->startAiming) gun->InitiateAiming(false);
 
     if (PlayerController* hero = victim.hero()) {
         if (ceiling) hero->Grab2(hero->transform().position() + engine::Vector3{0, 1, 0});
@@ -165,7 +164,7 @@ void RovadController::Grab() {
         companion->Grab();
     }
 
-    if (gun) ByNameCalls::Call(gun, BossGun::StopFireRateWait);
+    if (gun) gun->StopFireRateWait();
     rovadStatus = Status::grab;
     if (PostInteractionEventBase* script = bossFightGrabPostAction.get()) script->DoAction();
 }

@@ -8,31 +8,30 @@
 #include "engine/reflect/TypeBuilder.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/Text.h"
+#include "game/combat/AimController.h"
 #include "game/combat/PlayerAimController.h"
-#include "game/core/ByNameCalls.h"
 #include "game/core/GameData.h"
-#include "game/player/PlayerController.h"
 
 namespace game {
 
-using BossGun = PendingCalls::AimController;
-
 engine::Animator* UIAimController::AimingAnimator() {
     if (PlayerAimController* pistol = aimController.get()) return pistol->playerAnimator.get();
-    auto* hero = dynamic_cast<PlayerController*>(ByNameCalls::ReadLink(aimController2.get(), BossGun::player));
-    return hero ? hero->anim.get() : nullptr;
+    if (AimController* gun = aimController2.get()) return gun->AimingAnimator();
+    return nullptr;
 }
 
 bool UIAimController::HasGun() const { return aimController || aimController2; }
 
 int UIAimController::LinkedCapacity() {
     if (PlayerAimController* pistol = aimController.get()) return pistol->gunCapacity;
-    return ByNameCalls::ReadInt(aimController2.get(), BossGun::gunCapacity, 0);
+    const AimController* gun = aimController2.get();
+    return gun ? gun->gunCapacity : 0;
 }
 
 bool UIAimController::LinkedCanShoot() {
     if (PlayerAimController* pistol = aimController.get()) return pistol->canShoot;
-    return ByNameCalls::ReadBool(aimController2.get(), BossGun::canShoot, false);
+    const AimController* gun = aimController2.get();
+    return gun && gun->canShoot;
 }
 
 void UIAimController::OnFrame() {
@@ -67,14 +66,14 @@ void UIAimController::Shoot() {
     if (PlayerAimController* pistol = aimController.get()) {
         if (pistol->canShoot) pistol->Shoot();
     } else if (LinkedCanShoot()) {
-        ByNameCalls::Call(aimController2.get(), BossGun::Shoot);
+        aimController2->Shoot();
     }
 }
 
 void UIAimController::UnAim() {
     if (!HasGun() || !LinkedCanShoot()) return;
     if (PlayerAimController* pistol = aimController.get()) pistol->Aim();
-    else ByNameCalls::Call(aimController2.get(), BossGun::InitiateAiming, true);
+    else aimController2->InitiateAiming(true);
     gameObject().SetActive(false);
 }
 
@@ -82,7 +81,7 @@ void UIAimController::ReloadGun() {
     if (!HasGun() || GameData::GetInstance()->zedidGun.numberOfBullets == LinkedCapacity() || !LinkedCanShoot())
         return;
     if (PlayerAimController* pistol = aimController.get()) pistol->Reload();
-    else ByNameCalls::Call(aimController2.get(), BossGun::Reload);
+    else aimController2->Reload();
 }
 
 void UIAimController::Describe(engine::TypeBuilder<UIAimController>& t) {

@@ -12,6 +12,7 @@ template <class T> class TypeBuilder;
 
 namespace game {
 
+class AimController;
 class PlayerAimController;
 
 // The aiming panel of the HUD: Shoot, UnAim and Reload buttons and the
@@ -23,8 +24,8 @@ class UIAimController : public engine::Component {
 public:
     // The pistol.
     engine::Ref<PlayerAimController> aimController;
-    // The boss-fight gun (an AimController), reached by name.
-    engine::Ref<engine::Component> aimController2;
+    // The boss-fight gun.
+    engine::Ref<AimController> aimController2;
     // Objects of the panel; only Reload's button is used.
     engine::Ref<engine::GameObject> Back;
     engine::Ref<engine::GameObject> Reload;

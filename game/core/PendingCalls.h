@@ -49,21 +49,6 @@ class PendingField : public PendingMember {
 };
 
 struct PendingCalls {
-    // The boss-fight gun.
-    struct AimController {
-        static constexpr PendingType type{"AimController"};
-        static constexpr PendingMethod InitiateAiming{type, "InitiateAiming"};  // bool
-        static constexpr PendingField startAiming{type, "startAiming"};         // bool
-        // Stops the wait between two shots (and the aiming character's "Reload").
-        static constexpr PendingMethod StopFireRateWait{type, "StopFireRateWait"};
-        // Goes on shooting after a reload, after the given seconds.
-        static constexpr PendingMethod ContinueShootingAfterReload{type, "ContinueShootingAfterReload"};  // float
-        static constexpr PendingMethod Shoot{type, "Shoot"};
-        static constexpr PendingMethod Reload{type, "Reload"};
-        static constexpr PendingField canShoot{type, "canShoot"};        // bool
-        static constexpr PendingField gunCapacity{type, "gunCapacity"};  // int
-        static constexpr PendingField player{type, "player"};            // link to the hero's PlayerController
-    };
     // The cutscene in which Rovad kills Virizi.
     struct RovadViriziCutscenePostAction {
         static constexpr PendingType type{"RovadViriziCutscenePostAction"};
@@ -87,11 +72,21 @@ struct PendingCalls {
         static constexpr PendingMethod OnLastMoment{type, "OnLastMoment"};
     };
 
+    // Never built: the ledger's own tests use it as their example, so that
+    // they need not change each time a real entry is built and deleted.
+    struct LedgerExample {
+        static constexpr PendingType type{"LedgerExample"};
+        static constexpr PendingMethod Open{type, "Open"};
+        static constexpr PendingField isOpen{type, "isOpen"};  // bool
+        static constexpr PendingField count{type, "count"};    // int
+        static constexpr PendingField owner{type, "owner"};    // link
+    };
+
     // Every type above, for the test that fails once one of them is registered.
     static constexpr PendingType kAll[] = {
-        AimController::type,           RovadViriziCutscenePostAction::type,
-        DefaultDoubleDoorCabinet::type,
+        RovadViriziCutscenePostAction::type, DefaultDoubleDoorCabinet::type,
         DirozRovadCrossbow::type,      RovadLastMoment::type,
+        LedgerExample::type,
     };
 };
 

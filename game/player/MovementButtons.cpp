@@ -7,9 +7,9 @@
 #include "engine/reflect/TypeBuilder.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/Image.h"
+#include "game/combat/AimController.h"
 #include "game/combat/PlayerAimController.h"
 #include "game/combat/UIAimController.h"
-#include "game/core/ByNameCalls.h"
 #include "game/core/GameData.h"
 #include "game/core/GameEventManager.h"
 #include "game/player/InventoryController.h"
@@ -51,7 +51,7 @@ void MovementButtons::FindAimControllers() {
     _playerController = engine::FindFirst<PlayerController>();
     PlayerController* hero = _playerController.get();
     if (!hero) return;
-    aimController = ByNameCalls::FindInScene(PendingCalls::AimController::type);
+    aimController = engine::FindFirst<AimController>();
     if (!aimController)
         playerAimController = hero->gameObject().GetComponent<PlayerAimController>();
 }
@@ -142,11 +142,11 @@ void MovementButtons::OnPointerDown(engine::PointerEventData&) {
 void MovementButtons::AimPress(PlayerController& hero) {
     FindAimControllers();
     PlayerAimController* pistol = playerAimController.get();
-    engine::Component* bossGun = aimController.get();
+    AimController* bossGun = aimController.get();
     if (!pistol && !bossGun) return;
     if (hero.anim && hero.anim->GetBool("Lantern") && hero._PlayerStatus == PlayerStatus::idle) hero.UseLantern();
     if (pistol) pistol->Aim();
-    else ByNameCalls::Call(bossGun, PendingCalls::AimController::InitiateAiming, true);
+    else bossGun->InitiateAiming(true);
     engine::GameObject* panel = aiming.get();
     if (!panel) {
         engine::Log::Warning(gameObject().name, ": no aiming panel to show");

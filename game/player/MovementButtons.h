@@ -16,6 +16,7 @@ template <class T> class TypeBuilder;
 
 namespace game {
 
+class AimController;
 class InventoryController;
 class PlayerAimController;
 class PlayerController;
@@ -55,7 +56,7 @@ public:
     engine::Ref<engine::Button> button;
     // The hero's pistol, and the boss-fight gun when the scene has one.
     engine::Ref<PlayerAimController> playerAimController;
-    engine::Ref<engine::Component> aimController;
+    engine::Ref<AimController> aimController;
 
     void OnCreated() override;
     void OnFrame() override;

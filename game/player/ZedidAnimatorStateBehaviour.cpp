@@ -7,8 +7,8 @@
 #include "engine/core/Transform.h"
 #include "engine/physics/Body2D.h"
 #include "engine/reflect/TypeBuilder.h"
+#include "game/combat/AimController.h"
 #include "game/combat/PlayerAimController.h"
-#include "game/core/ByNameCalls.h"
 #include "game/player/PlayerController.h"
 #include "game/player/PlayerStatus.h"
 #include "game/player/ZedidRandomAnimationController.h"
@@ -46,9 +46,7 @@ void ZedidAnimatorStateBehaviour::OnStateEnter(engine::Animator&, const engine::
     if (IsClimb(state)) {
         SetKinematic(true);
     } else if (state.IsName("Grab")) {
-        using Aim = PendingCalls::AimController;
-        engine::Component* gun = ByNameCalls::FindInScene(Aim::type);
-        if (gun && ByNameCalls::ReadBool(gun, Aim::startAiming, false)) ByNameCalls::Call(gun, Aim::InitiateAiming, true);
+        if (AimController* gun = engine::FindFirst<AimController>(); gun && gun->startAiming) gun->InitiateAiming(true);
     } else if (state.IsName("Grab2")) {
         SetKinematic(true);
     } else if (IsRandomIdle(state)) {
@@ -71,8 +69,7 @@ void ZedidAnimatorStateBehaviour::OnStateExit(engine::Animator& animator, const 
         SetKinematic(false);
     } else if (state.IsName("Reload")) {
         animator.SetBool("Reload", false);
-        if (engine::Component* gun = ByNameCalls::FindInScene(PendingCalls::AimController::type))
-            ByNameCalls::Call(gun, PendingCalls::AimController::ContinueShootingAfterReload, kShootAfterReloadSeconds);
+        if (AimController* gun = engine::FindFirst<AimController>()) gun->ContinueShootingAfterReload(kShootAfterReloadSeconds);
         // The animator draws the hero's body; the pistol is on the hero's own object above it.
         if (PlayerAimController* pistol = animator.gameObject().GetComponentInParent<PlayerAimController>())
             pistol->ReloadFinished();

@@ -11,6 +11,7 @@
 #include "engine/physics/PhysicsPointerRaycaster.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/Text.h"
+#include "game/combat/AimController.h"
 #include "game/combat/PlayerAimController.h"
 #include "game/combat/StaticAmmoSpawner.h"
 #include "game/combat/UIAimController.h"
@@ -26,30 +27,8 @@ using game::UIAimController;
 
 namespace {
 
-// Stands in for the boss-fight gun: the fields and calls the panel uses.
-class FakeBossGun : public Component {
-public:
-    bool canShoot = true;
-    int gunCapacity = 12;
-    Ref<PlayerController> player;
-    int shots = 0, reloads = 0, toggles = 0;
-    void Shoot() { ++shots; }
-    void Reload() { ++reloads; }
-    void InitiateAiming(bool) { ++toggles; }
-    static void Describe(TypeBuilder<FakeBossGun>& t) {
-        t.Base<Component>();
-        t.Field("canShoot", &FakeBossGun::canShoot);
-        t.Field("gunCapacity", &FakeBossGun::gunCapacity);
-        t.Field("player", &FakeBossGun::player);
-        t.Method("Shoot", &FakeBossGun::Shoot);
-        t.Method("Reload", &FakeBossGun::Reload);
-        t.Method("InitiateAiming", &FakeBossGun::InitiateAiming);
-    }
-};
-
 struct Range : range_test::PistolRange {
     Range() {
-        w->registry().Add<FakeBossGun>("AimController");
         Load();
         aimButton = GameObject::Find("CommonCanvas(Clone)/Movement Panel/Aim Button")->GetComponent<game::MovementButtons>();
         panelObject = aimButton->aiming.get();
@@ -117,8 +96,9 @@ TEST(AimingPanel, ReloadIsOfferedWhileTheLinkedGunIsNotFullAndThePoolHoldsBullet
             r.pistol->Aim();
             r.panel->aimController = r.pistol;
         } else if (c.gun == Linked::bossGun) {
-            auto* boss = static_cast<FakeBossGun*>(GameObject::Create("Boss Gun")->AddComponent("AimController"));
+            auto* boss = GameObject::Create("Boss Gun")->AddComponent<game::AimController>();
             boss->player = r.hero;
+            boss->gunCapacity = 12;
             r.hero->anim->SetBool("Aim", true);
             r.panel->aimController2 = boss;
         }
@@ -132,8 +112,9 @@ TEST(AimingPanel, ReloadIsOfferedWhileTheLinkedGunIsNotFullAndThePoolHoldsBullet
 
 TEST(AimingPanel, ShootUnAimAndReloadWaitForTheGunAndThePistolComesBeforeTheBossGun) {
     Range r;
-    auto* boss = static_cast<FakeBossGun*>(GameObject::Create("Boss Gun")->AddComponent("AimController"));
+    auto* boss = GameObject::Create("Boss Gun")->AddComponent<game::AimController>();
     boss->player = r.hero;
+    boss->currentAmmo = 3;
     r.PressAim();
     r.panel->aimController2 = boss;
     PlayerAimController& p = *r.pistol;
@@ -149,7 +130,7 @@ TEST(AimingPanel, ShootUnAimAndReloadWaitForTheGunAndThePistolComesBeforeTheBoss
     p.canShoot = true;
     r.panel->Shoot();
     EXPECT_EQ(p.currentAmmo, 8);
-    EXPECT_EQ(boss->shots, 0) << "the pistol takes precedence";
+    EXPECT_EQ(boss->currentAmmo, 3) << "the pistol takes precedence";
     r.w.StepSeconds(0.6);
     r.panel->ReloadGun();
     EXPECT_EQ(p.currentAmmo, 9);
@@ -161,19 +142,27 @@ TEST(AimingPanel, ShootUnAimAndReloadWaitForTheGunAndThePistolComesBeforeTheBoss
     // With only the boss-fight gun linked, the panel drives it the same way.
     r.panel->aimController = nullptr;
     r.w.data->zedidGun = {5, 7};
+    boss->currentAmmo = 5;
+    boss->ammo = 7;
+    boss->InitiateAiming(true);
+    r.hero->anim->SetBool("Reload", false);
     boss->canShoot = false;
     r.panel->Shoot();
     r.panel->ReloadGun();
     r.panel->UnAim();
-    EXPECT_EQ(boss->shots + boss->reloads + boss->toggles, 0);
+    EXPECT_EQ(boss->currentAmmo, 5);
+    EXPECT_FALSE(r.hero->anim->GetBool("Reload"));
+    EXPECT_TRUE(boss->startAiming);
     boss->canShoot = true;
     r.panel->Shoot();
+    EXPECT_EQ(boss->currentAmmo, 4);
+    boss->canShoot = true;  // as after the wait between shots
     r.panel->ReloadGun();
+    EXPECT_TRUE(r.hero->anim->GetBool("Reload"));
+    boss->canShoot = true;
     r.panelObject->SetActive(true);
     r.panel->UnAim();
-    EXPECT_EQ(boss->shots, 1);
-    EXPECT_EQ(boss->reloads, 1);
-    EXPECT_EQ(boss->toggles, 1);
+    EXPECT_FALSE(boss->startAiming);
     EXPECT_FALSE(r.panelObject->activeSelf());
 }
 

@@ -12,6 +12,7 @@
 #include "engine/core/Transform.h"
 #include "engine/physics/Body2D.h"
 #include "engine/reflect/TypeBuilder.h"
+#include "game/combat/AimController.h"
 #include "game/combat/RovadBossFightDecision.h"
 #include "game/combat/RovadController.h"
 #include "game/core/GameData.h"
@@ -28,21 +29,6 @@ using RStatus = game::RovadController::RovadStatus;
 
 namespace {
 
-// Stands in for the boss-fight gun: aiming, and what the grab asked of it.
-class FakeBossGun : public Component {
-public:
-    bool startAiming = true;
-    std::vector<bool> initiated;
-    int fireRateStops = 0;
-    void InitiateAiming(bool on) { initiated.push_back(on); }
-    void StopFireRateWait() { ++fireRateStops; }
-    static void Describe(TypeBuilder<FakeBossGun>& t) {
-        t.Base<Component>();
-        t.Field("startAiming", &FakeBossGun::startAiming);
-        t.Method("InitiateAiming", &FakeBossGun::InitiateAiming);
-        t.Method("StopFireRateWait", &FakeBossGun::StopFireRateWait);
-    }
-};
 
 class CountingScript : public game::PostInteractionEventBase {
 public:
@@ -131,10 +117,13 @@ TEST(RovadChase, HeWalksTowardHisTargetAtHisSpeedFacingIt) {
 
 TEST(RovadChase, TheBossModeGrabHoldsTheHeroBesideHimAndClosesTheGunQuietly) {
     ChaseWorld w;
-    w->registry().Add<FakeBossGun>("AimController");
     w->registry().Add<CountingScript>("CountingScript");
-    auto* gun = GameObject::Create("Boss Gun")->AddComponent<FakeBossGun>();
+    auto* gun = GameObject::Create("Boss Gun")->AddComponent<game::AimController>();
     PlayerController* hero = w.SpawnHero({5, 0.3f, 0});
+    gun->player = hero;
+    gun->startAiming = true;
+    gun->canShoot = true;
+    hero->anim->SetBool("Reload", true);
     RovadController* rovad = w.SpawnRovad({0, 0, 0});
     auto* script = GameObject::Create("Grab Script")->AddComponent<CountingScript>();
     rovad->isOnBossFightMode = true;
@@ -152,10 +141,10 @@ TEST(RovadChase, TheBossModeGrabHoldsTheHeroBesideHimAndClosesTheGunQuietly) {
     EXPECT_TRUE(rovad->anim->GetBool("Boss Fight"));
     EXPECT_TRUE(rovad->anim->GetBool("Grab"));
     EXPECT_EQ(hero->_PlayerStatus, game::PlayerStatus::grab);
-    // Closed without clearing the modal state; the hero's "Grab" state then
-    // starts the aim again of a gun that still says it aims.
-    EXPECT_EQ(gun->initiated, (std::vector<bool>{false, true}));
-    EXPECT_EQ(gun->fireRateStops, 1);
+    // Closed without clearing the modal state, and its wait between shots stopped.
+    EXPECT_FALSE(gun->startAiming);
+    EXPECT_FALSE(gun->canShoot);
+    EXPECT_FALSE(hero->anim->GetBool("Reload"));
     EXPECT_EQ(script->actions, 1);
     EXPECT_TRUE(w.data()->isOnCanvas);
     w.StepSeconds(0.5);

@@ -30,14 +30,14 @@ public:
     }
 };
 
-class FakeBossGun : public Component {
+class FakeExample : public Component {
 public:
-    Ref<FakeCabinet> player;  // a link of one type
-    int gunCapacity = 7;      // not a link at all
-    static void Describe(TypeBuilder<FakeBossGun>& t) {
+    Ref<FakeCabinet> owner;  // a link of one type
+    int count = 7;           // not a link at all
+    static void Describe(TypeBuilder<FakeExample>& t) {
         t.Base<Component>();
-        t.Field("player", &FakeBossGun::player);
-        t.Field("gunCapacity", &FakeBossGun::gunCapacity);
+        t.Field("owner", &FakeExample::owner);
+        t.Field("count", &FakeExample::count);
     }
 };
 
@@ -56,43 +56,43 @@ TEST(PendingCalls, NoTypeOfTheLedgerIsRegistered) {
 }
 
 TEST(ByNameCalls, BeforeItsTypeIsBuiltACallFindsNothingDoesNothingAndSaysSoOnceAtDebugLevel) {
-    using Gun = PendingCalls::AimController;
+    using Example = PendingCalls::LedgerExample;
     TestWorld world;
     GameObject* object = GameObject::Create("holder");
     for (int i = 0; i < 3; ++i) {
-        EXPECT_EQ(ByNameCalls::FindInScene(Gun::type), nullptr);
-        EXPECT_EQ(ByNameCalls::FindOn(*object, Gun::type), nullptr);
-        EXPECT_FALSE(ByNameCalls::WriteBool(ByNameCalls::FindInScene(Gun::type), Gun::startAiming, true));
+        EXPECT_EQ(ByNameCalls::FindInScene(Example::type), nullptr);
+        EXPECT_EQ(ByNameCalls::FindOn(*object, Example::type), nullptr);
+        EXPECT_FALSE(ByNameCalls::WriteBool(ByNameCalls::FindInScene(Example::type), Example::isOpen, true));
     }
-    EXPECT_EQ(world.CountLog("AimController is not built yet"), 1);
+    EXPECT_EQ(world.CountLog("LedgerExample is not built yet"), 1);
     EXPECT_TRUE(world.warnings().empty());
 }
 
 TEST(ByNameCalls, OnceBuiltFieldsAreReadAndSetTypedAndEveryMismatchWarnsOnce) {
     using Cabinet = PendingCalls::DefaultDoubleDoorCabinet;
-    using Gun = PendingCalls::AimController;
+    using Example = PendingCalls::LedgerExample;
     TestWorld world;
     world->registry().Add<FakeCabinet>("DefaultDoubleDoorCabinet");
-    world->registry().Add<FakeBossGun>("AimController");
+    world->registry().Add<FakeExample>("LedgerExample");
     world->registry().Add<Bare<1>>("RovadLastMoment");
     GameObject* object = GameObject::Create("closet");
     auto* cabinet = object->AddComponent<FakeCabinet>();
-    auto* gun = object->AddComponent<FakeBossGun>();
+    auto* example = object->AddComponent<FakeExample>();
     auto* script = object->AddComponent<Bare<1>>();
-    auto* stranger = GameObject::Create("stranger")->AddComponent<FakeBossGun>();
+    auto* stranger = GameObject::Create("stranger")->AddComponent<FakeExample>();
 
     EXPECT_EQ(ByNameCalls::FindInScene(Cabinet::type), cabinet);
-    EXPECT_EQ(ByNameCalls::FindOn(*object, Gun::type), gun);
+    EXPECT_EQ(ByNameCalls::FindOn(*object, Example::type), example);
     EXPECT_TRUE(ByNameCalls::WriteBool(cabinet, Cabinet::fullyOpened, true));
     EXPECT_TRUE(cabinet->fullyOpened);
     EXPECT_TRUE(ByNameCalls::ReadBool(cabinet, Cabinet::fullyOpened, false));
-    EXPECT_EQ(ByNameCalls::ReadInt(gun, Gun::gunCapacity, -1), 7);
-    EXPECT_TRUE(ByNameCalls::WriteInt(gun, Gun::gunCapacity, 3));
-    EXPECT_EQ(gun->gunCapacity, 3);
-    EXPECT_EQ(ByNameCalls::ReadInt(nullptr, Gun::gunCapacity, -1), -1);
-    EXPECT_TRUE(ByNameCalls::WriteLink(gun, Gun::player, cabinet));
-    EXPECT_EQ(gun->player.get(), cabinet);
-    EXPECT_EQ(ByNameCalls::ReadLink(gun, Gun::player), cabinet);
+    EXPECT_EQ(ByNameCalls::ReadInt(example, Example::count, -1), 7);
+    EXPECT_TRUE(ByNameCalls::WriteInt(example, Example::count, 3));
+    EXPECT_EQ(example->count, 3);
+    EXPECT_EQ(ByNameCalls::ReadInt(nullptr, Example::count, -1), -1);
+    EXPECT_TRUE(ByNameCalls::WriteLink(example, Example::owner, cabinet));
+    EXPECT_EQ(example->owner.get(), cabinet);
+    EXPECT_EQ(ByNameCalls::ReadLink(example, Example::owner), cabinet);
     EXPECT_TRUE(world.warnings().empty());
 
     // Each mismatch leaves the field alone and warns once, however often it is tried.
@@ -106,19 +106,19 @@ TEST(ByNameCalls, OnceBuiltFieldsAreReadAndSetTypedAndEveryMismatchWarnsOnce) {
          "DefaultDoubleDoorCabinet.fullyOpened is not a int"},
         {"float read from a bool", [&] { return ByNameCalls::ReadFloat(cabinet, Cabinet::fullyOpened, -1) != -1; },
          "DefaultDoubleDoorCabinet.fullyOpened is not a float"},
-        {"target of another type", [&] { return ByNameCalls::WriteBool(gun, Cabinet::fullyOpened, false); },
-         "AimController is not a DefaultDoubleDoorCabinet"},
-        {"link of another type", [&] { return ByNameCalls::WriteLink(gun, Gun::player, stranger); },
-         "AimController.player cannot link a AimController"},
-        {"not a link", [&] { return ByNameCalls::WriteLink(gun, Gun::gunCapacity, cabinet); },
-         "AimController.gunCapacity is not a link"},
-        {"method on another type", [&] { return ByNameCalls::Call(cabinet, Gun::Reload); },
-         "DefaultDoubleDoorCabinet is not a AimController"},
+        {"target of another type", [&] { return ByNameCalls::WriteBool(example, Cabinet::fullyOpened, false); },
+         "LedgerExample is not a DefaultDoubleDoorCabinet"},
+        {"link of another type", [&] { return ByNameCalls::WriteLink(example, Example::owner, stranger); },
+         "LedgerExample.owner cannot link a LedgerExample"},
+        {"not a link", [&] { return ByNameCalls::WriteLink(example, Example::count, cabinet); },
+         "LedgerExample.count is not a link"},
+        {"method on another type", [&] { return ByNameCalls::Call(cabinet, Example::Open); },
+         "DefaultDoubleDoorCabinet is not a LedgerExample"},
         {"no such method",
          [&] { return ByNameCalls::Call(script, PendingCalls::RovadLastMoment::OnLastMoment); },
          "RovadLastMoment has no method OnLastMoment"},
-        {"no such field", [&] { return ByNameCalls::WriteBool(gun, Gun::canShoot, true); },
-         "AimController has no field canShoot"},
+        {"no such field", [&] { return ByNameCalls::WriteBool(example, Example::isOpen, true); },
+         "LedgerExample has no field isOpen"},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
@@ -127,8 +127,8 @@ TEST(ByNameCalls, OnceBuiltFieldsAreReadAndSetTypedAndEveryMismatchWarnsOnce) {
         EXPECT_EQ(world.CountLog(c.warning), 1);
     }
     EXPECT_TRUE(cabinet->fullyOpened);
-    EXPECT_EQ(gun->player.get(), cabinet);
-    EXPECT_EQ(gun->gunCapacity, 3);
+    EXPECT_EQ(example->owner.get(), cabinet);
+    EXPECT_EQ(example->count, 3);
 }
 
 }  // namespace

@@ -18,6 +18,7 @@
 #include "engine/physics/Body2D.h"
 #include "engine/reflect/Registry.h"
 #include "engine/reflect/TypeBuilder.h"
+#include "game/combat/AimController.h"
 #include "game/combat/PlayerAimController.h"
 #include "game/core/GameData.h"
 #include "game/core/GameEventManager.h"
@@ -58,19 +59,6 @@ struct BodyWorld : HeroWorld {
 };
 
 // Stand-ins for the guns the hooks hand over to.
-class FakeAim : public Component {
-public:
-    bool startAiming = false;
-    std::vector<std::string> calls;
-    void InitiateAiming(bool on) { calls.push_back(on ? "InitiateAiming true" : "InitiateAiming false"); }
-    void ContinueShootingAfterReload(float s) { calls.push_back("Continue " + std::to_string(s).substr(0, 3)); }
-    static void Describe(TypeBuilder<FakeAim>& t) {
-        t.Base<Component>();
-        t.Field("startAiming", &FakeAim::startAiming);
-        t.Method("InitiateAiming", &FakeAim::InitiateAiming);
-        t.Method("ContinueShootingAfterReload", &FakeAim::ContinueShootingAfterReload);
-    }
-};
 
 }  // namespace
 
@@ -210,26 +198,28 @@ TEST(ZedidAnimatorStateBehaviour, TheStateHookTable) {
         bool kinematicInside;
         float yAfter;         // NAN: unchanged
         PlayerStatus inside, after;
-        std::vector<std::string> gunCalls;
+        bool closesAim;  // the boss-fight gun stops aiming
+        bool loads;      // the boss-fight gun loads from its pool
         int reloads;
     };
     const float same = std::numeric_limits<float>::quiet_NaN();
     const Row rows[] = {
-        {"Zedid_ClimbSide", false, false, true, 3.5f, PlayerStatus::idle, PlayerStatus::idle, {}, 0},
-        {"Zedid_ClimbSide Down", false, false, true, -2.36f, PlayerStatus::idle, PlayerStatus::idle, {}, 0},
-        {"Grab", true, false, false, same, PlayerStatus::idle, PlayerStatus::idle, {"InitiateAiming true"}, 0},
-        {"Grab", false, false, false, same, PlayerStatus::idle, PlayerStatus::idle, {}, 0},
-        {"Grab2", false, false, true, same, PlayerStatus::idle, PlayerStatus::idle, {}, 0},
-        {"Reload", false, false, false, same, PlayerStatus::idle, PlayerStatus::idle, {"Continue 0.2"}, 1},
-        {"randomIdle2", false, false, false, same, PlayerStatus::idle_random, PlayerStatus::idle, {}, 0},
-        {"randomIdle3", false, true, false, same, PlayerStatus::idle_random, PlayerStatus::walk, {}, 0},
+        {"Zedid_ClimbSide", false, false, true, 3.5f, PlayerStatus::idle, PlayerStatus::idle, false, false, 0},
+        {"Zedid_ClimbSide Down", false, false, true, -2.36f, PlayerStatus::idle, PlayerStatus::idle, false, false, 0},
+        {"Grab", true, false, false, same, PlayerStatus::idle, PlayerStatus::idle, true, false, 0},
+        {"Grab", false, false, false, same, PlayerStatus::idle, PlayerStatus::idle, false, false, 0},
+        {"Grab2", false, false, true, same, PlayerStatus::idle, PlayerStatus::idle, false, false, 0},
+        {"Reload", false, false, false, same, PlayerStatus::idle, PlayerStatus::idle, false, true, 1},
+        {"randomIdle2", false, false, false, same, PlayerStatus::idle_random, PlayerStatus::idle, false, false, 0},
+        {"randomIdle3", false, true, false, same, PlayerStatus::idle_random, PlayerStatus::walk, false, false, 0},
     };
     for (const Row& r : rows) {
         SCOPED_TRACE(testing::Message() << r.state << (r.aiming ? " aiming" : "") << (r.walking ? " walking" : ""));
         BodyWorld w;
-        w->registry().Add<FakeAim>("AimController");
-        auto* gun = GameObject::Create("Boss Gun")->AddComponent<FakeAim>();
+        auto* gun = GameObject::Create("Boss Gun")->AddComponent<game::AimController>();
         gun->startAiming = r.aiming;
+        gun->currentAmmo = 0;
+        gun->ammo = 5;
         auto* pistol = w.hero->gameObject().AddComponent<game::PlayerAimController>();
         pistol->canShoot = false;  // a reload's end gives shooting back
         Animator& anim = *w.hero->anim;
@@ -250,7 +240,8 @@ TEST(ZedidAnimatorStateBehaviour, TheStateHookTable) {
         if (!r.walking) {
             EXPECT_FLOAT_EQ(w.hero->transform().position().x, 2);
         }
-        EXPECT_EQ(gun->calls, r.gunCalls);
+        EXPECT_EQ(gun->startAiming, r.aiming && !r.closesAim);
+        EXPECT_EQ(gun->currentAmmo, r.loads ? 5 : 0);
         EXPECT_EQ(pistol->canShoot, r.reloads > 0);
         EXPECT_FALSE(anim.GetBool("Reload"));
         // Leaving "Grab2-1" gives the body back.
