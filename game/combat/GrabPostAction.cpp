@@ -53,6 +53,7 @@ void GrabPostAction::DoAction() {
         npc = engine::FindFirst<PlayAsNPCController>();
     }
     timer = countDownTimer;
+    remaining_ = countDownTimer;
     engine::GameObject* bar = sliderTimer.get();
     sliderTimerController = bar ? bar->GetComponent<SliderTimerController>() : nullptr;
     if (!sliderTimerController) {
@@ -69,10 +70,12 @@ bool GrabPostAction::hasWon() const {
 
 void GrabPostAction::OnFrame() {
     if (!start) return;
+    if (timer != static_cast<float>(remaining_)) remaining_ = timer;
     const SliderTimerController* bar = sliderTimerController.get();
     if (hasWon()) Win();
     else if (timer <= 0 || (bar && bar->maxFailedAttemptReached)) Lose();
-    timer -= engine::Time::deltaTime();
+    remaining_ -= engine::Time::deltaTime();
+    timer = static_cast<float>(remaining_);
 }
 
 void GrabPostAction::Win() {

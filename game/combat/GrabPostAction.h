@@ -68,6 +68,10 @@ private:
     engine::Routine RestoreRoutine();
     engine::Routine TimeScaleRoutine();
 
+    // The countdown kept in double precision: summed in float, the frame
+    // times of 2 s at 20 frames a second leave it just above 0, a frame late.
+    // `timer` shows it; a value written into `timer` is taken over.
+    double remaining_ = 0;
     // The restore left from the last won grab; a new grab cancels it.
     engine::RoutineHandle restore_;
     OnceWarnings warnings_;
