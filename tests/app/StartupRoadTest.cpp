@@ -376,3 +376,27 @@ TEST_F(StartupRoad, TheBossArenaRunDecidesTheSameWayWithTheSameSeed) {
     EXPECT_EQ(decisions[0], decisions[1]);
     EXPECT_TRUE(std::filesystem::exists(dir / "boss-arena.png"));
 }
+
+// The boss fight with the hero's gun: aim with F, fire until Rovad's first
+// stage ends, win the grab that follows on its bar; the screenshot, taken
+// once the hero stands again, shows the health bar lowered.
+TEST_F(StartupRoad, TheBossFightsFirstStageIsShotDownAndItsGrabWon) {
+    GameRun fight = RunZedid("--headless --scene BossArena --seed 7 --log-level debug --data-dir " +
+                                 (dir / "data").string() + " --input " + std::string(ZEDID_SOURCE_DIR) +
+                                 "/tests/combat/boss-arena-first-stage.input",
+                             dir);
+    ASSERT_EQ(fight.exitCode, 0) << fight.output;
+    EXPECT_EQ(Count(fight.output, "[error]"), 0) << fight.output;
+    EXPECT_EQ(Count(fight.output, "no active object"), 0) << fight.output;
+    EXPECT_EQ(Count(fight.output, "boss fight: stage 0 ends"), 1) << fight.output;
+    EXPECT_EQ(Count(fight.output, "[debug] death"), 0) << "the grab was won: " << fight.output;
+    std::string error;
+    std::unique_ptr<engine::Texture> image = engine::DecodeImageFile(dir / "boss-arena-first-stage.png", error);
+    ASSERT_TRUE(image) << error;
+    // The bar spans x 384 to 896 near the top: its start is filled red, its
+    // end shows the dark back once health is lost.
+    const std::uint8_t* start = image->row(40) + 4 * 400;
+    const std::uint8_t* end = image->row(40) + 4 * 880;
+    EXPECT_GT(start[0], 150) << "the health bar shows";
+    EXPECT_LT(end[0], 80) << "the health bar is lowered";
+}
