@@ -169,9 +169,18 @@
 #include "game/riddles/dials/FanBladeRotationController.h"
 #include "game/riddles/dials/FanbladeRiddleController.h"
 #include "game/riddles/dials/GramaphoneHandleRiddle.h"
+#include "game/riddles/chess/ChessCell.h"
+#include "game/riddles/chess/ChessManager.h"
+#include "game/riddles/chess/ChessPieces.h"
 #include "game/riddles/frame/BaseRiddle.h"
 #include "game/riddles/frame/MoonDoorRiddleController.h"
 #include "game/riddles/frame/RiddleCanvasDisable.h"
+#include "game/riddles/heads/ChurchBellSFXController.h"
+#include "game/riddles/heads/HeadFigureRotationInitializer.h"
+#include "game/riddles/heads/HeadFiguresRotationRiddle.h"
+#include "game/riddles/heads/KnightRiddleController.h"
+#include "game/riddles/heads/KnightRiddleUI.h"
+#include "game/riddles/heads/KnightsRiddlePostAction.h"
 #include "game/riddles/locks/FuseBoxRiddleController.h"
 #include "game/riddles/locks/FuseBoxSwitchController.h"
 #include "game/riddles/locks/LockerController.h"
@@ -192,6 +201,14 @@
 #include "game/riddles/pick/ChestLockController.h"
 #include "game/riddles/pick/DoubleTouchAssignmentController.h"
 #include "game/riddles/pick/PickLockController.h"
+#include "game/riddles/prototypes/GPSMoveController.h"
+#include "game/riddles/prototypes/PatrolController.h"
+#include "game/riddles/prototypes/PatrolTrigger.h"
+#include "game/riddles/prototypes/PicturePuzzleController.h"
+#include "game/riddles/prototypes/PuzzleHolder.h"
+#include "game/riddles/prototypes/PuzzlePiece.h"
+#include "game/riddles/prototypes/SortSymbolRiddle.h"
+#include "game/riddles/quiz/ThreePictureRiddleController.h"
 #include "game/services/AnimationAudioPlayer.h"
 #include "game/services/AudioData.h"
 #include "game/services/AudioManager.h"
@@ -437,6 +454,26 @@ void RegisterGameTypes(engine::Registry& registry) {
     registry.Add<LaserRiddleController>("LaserRiddleController");
     registry.Add<RandomFigureTouchRiddleController>("RandomFigureTouchRiddleController");
     registry.Add<HandPrintLockController>("HandPrintLockController");
+    registry.Add<HeadFigureRotationInitializer>("HeadFigureRotationInitializer");
+    registry.Add<HeadFiguresRotationRiddle>("HeadFiguresRotationRiddle");
+    registry.Add<ChurchBellSFXController>("ChurchBellSFXController");
+    registry.Add<KnightRiddleController>("KnightRiddleController");
+    registry.Add<KnightRiddleUI>("KnightRiddleUI");
+    registry.Add<KnightsRiddlePostAction>("KnightsRiddlePostAction");
+    registry.Add<ThreePictureRiddleController::PictureSet>("ThreePictureRiddleController.PictureSet");
+    registry.Add<ThreePictureRiddleController>("ThreePictureRiddleController");
+    registry.Add<ChessCell>("ChessCell");
+    registry.Enum<ChessPieces::ChessPiece>("ChessPieces.ChessPiece", {{"King", ChessPieces::ChessPiece::King}, {"Queen", ChessPieces::ChessPiece::Queen}, {"Rock", ChessPieces::ChessPiece::Rock}, {"Bishop", ChessPieces::ChessPiece::Bishop}, {"Knight", ChessPieces::ChessPiece::Knight}, {"Pawn", ChessPieces::ChessPiece::Pawn}});
+    registry.Add<ChessPieces>("ChessPieces");
+    registry.Add<ChessManager>("ChessManager");
+    registry.Add<PicturePuzzleController>("PicturePuzzleController");
+    registry.Add<PuzzleHolder>("PuzzleHolder");
+    registry.Add<PuzzlePiece>("PuzzlePiece");
+    registry.Add<SortSymbolRiddle>("SortSymbolRiddle");
+    registry.Add<GPSMoveController>("GPSMoveController");
+    registry.Add<PatrolController::Pattern>("PatrolController.Pattern");
+    registry.Add<PatrolController>("PatrolController");
+    registry.Add<PatrolTrigger>("PatrolTrigger");
 
     // combat/
     registry.Enum<RiduController::RiduStatus>("RiduController.RiduStatus", {{"idle", RiduController::RiduStatus::idle}, {"crouch_ide", RiduController::RiduStatus::crouch_ide}, {"crouch_walk", RiduController::RiduStatus::crouch_walk}, {"crouch_walk_angry", RiduController::RiduStatus::crouch_walk_angry}, {"crouch_disappear", RiduController::RiduStatus::crouch_disappear}, {"crouch_appear", RiduController::RiduStatus::crouch_appear}, {"scream", RiduController::RiduStatus::scream}, {"jen", RiduController::RiduStatus::jen}, {"ghost_idle", RiduController::RiduStatus::ghost_idle}, {"ghost_walk", RiduController::RiduStatus::ghost_walk}});

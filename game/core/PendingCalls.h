@@ -71,6 +71,11 @@ struct PendingCalls {
         static constexpr PendingType type{"RovadLastMoment"};
         static constexpr PendingMethod OnLastMoment{type, "OnLastMoment"};
     };
+    // The story script of the mansion's torture room; the timed quiz kills through it.
+    struct TortureRoomPostAction {
+        static constexpr PendingType type{"TortureRoomPostAction"};
+        static constexpr PendingMethod Die{type, "Die"};
+    };
 
     // Never built: the ledger's own tests use it as their example, so that
     // they need not change each time a real entry is built and deleted.
@@ -87,6 +92,7 @@ struct PendingCalls {
         RovadViriziCutscenePostAction::type, DefaultDoubleDoorCabinet::type,
         DirozRovadCrossbow::type,      RovadLastMoment::type,
         LedgerExample::type,
+        TortureRoomPostAction::type,
     };
 };
 
