@@ -88,9 +88,7 @@ public:
     RitualRiddleStates ritualRiddleStates;
     // Statue index on each of the four statue sockets, -1 for none.
     std::vector<int> statueCurrentPattern = {-1, -1, -1, -1};
-    // Current status of each of the five head figures: status s shows the
-    // head turned by -90 * s degrees about z (a turn of 45 degrees is 0.5);
-    // -1 means not set (the head stays as authored).
+    // Current status s of each of the five head figures, shown at -90 * s degrees about z (-1: not set).
     std::vector<float> rotateHeadsCurrentPattern = std::vector<float>(5, 0.0f);
     // Solved statuses of the head figures, in the same units.
     std::vector<float> rotateHeadsCorrectPattern = std::vector<float>(5, 0.0f);

@@ -6,6 +6,7 @@
 #include "engine/audio/AudioClip.h"
 #include "engine/audio/AudioSource.h"
 #include "engine/core/GameObject.h"
+#include "engine/core/Log.h"
 #include "engine/core/Mathf.h"
 #include "engine/core/Random.h"
 #include "engine/core/Time.h"
@@ -71,6 +72,8 @@ void ThreePictureRiddleController::ShowSet(const PictureSet& set) {
         if (images[i]) images[i]->sprite = sprite;
         if (renderers[i]) renderers[i]->sprite = sprite;
     }
+    engine::Log::Debug("ThreePictureRiddleController on ", gameObject().name, ": a set shown, the different picture at ",
+                       currentWrongAnswerIndex);
 }
 
 void ThreePictureRiddleController::SetRenderersActive(bool active) {

@@ -221,6 +221,7 @@ TEST(Quiz, TheShuffleIsASeededPermutation) {
         orders.push_back(order);
     }
     EXPECT_EQ(orders[0], orders[1]);
+    QuizWorld w;
     std::vector<int> values = {0, 1, 2, 3, 4, 5};
     bool moved = false;
     for (int i = 0; i < 20 && !moved; ++i) {
