@@ -38,11 +38,11 @@ void HeadFigureRotationInitializer::OnFrame() {
 }
 
 void HeadFigureRotationInitializer::OnTriggerEnter(engine::Collider& other) {
-    if (other.gameObject().GetComponent<PlayerController>()) inTrigger = true;
+    if (other.gameObject().GetComponentInParent<PlayerController>()) inTrigger = true;
 }
 
 void HeadFigureRotationInitializer::OnTriggerExit(engine::Collider& other) {
-    if (other.gameObject().GetComponent<PlayerController>()) inTrigger = false;
+    if (other.gameObject().GetComponentInParent<PlayerController>()) inTrigger = false;
 }
 
 void HeadFigureRotationInitializer::OpenCanvas() {
