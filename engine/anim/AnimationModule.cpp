@@ -4,6 +4,7 @@
 #include "engine/anim/IkSolver2D.h"
 #include "engine/anim/TimelinePlayer.h"
 #include "engine/core/Component.h"
+#include "engine/core/ComponentIndex.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Log.h"
 #include "engine/core/World.h"
@@ -32,14 +33,15 @@ void AnimationModule::OnAnimate(World& world) {
     animators_.clear();
     solvers_.clear();
     timelines_.clear();
-    // Exact types: comparing type pointers keeps this walk cheap in large scenes.
-    for (Component* c : world.FrameOrder()) {
-        const TypeInfo* type = c->type();
-        if (!type) continue;
-        if (type == animatorType) animators_.push_back(static_cast<Animator*>(c));
-        else if (type == solverType) solvers_.push_back(static_cast<IkSolver2D*>(c));
-        else if (type == timelineType) timelines_.push_back(static_cast<TimelinePlayer*>(c));
-    }
+    // From the world's indices of the three kinds rather than a walk of the
+    // whole frame order: the same components in the same order, of the
+    // registered types exactly (a subtype is not stepped here).
+    for (Component* c : IndexedComponents<Animator>(world))
+        if (c->type() == animatorType) animators_.push_back(static_cast<Animator*>(c));
+    for (Component* c : IndexedComponents<IkSolver2D>(world))
+        if (c->type() == solverType) solvers_.push_back(static_cast<IkSolver2D*>(c));
+    for (Component* c : IndexedComponents<TimelinePlayer>(world))
+        if (c->type() == timelineType) timelines_.push_back(static_cast<TimelinePlayer*>(c));
     const float dt = world.time().deltaTime;
     // Components are destroyed only at the end of the frame, so the pointers
     // hold; each is checked again as hooks may switch things off.
