@@ -261,6 +261,61 @@ TEST_F(StartupRoad, TheBodySamplesScriptRecoversJumpsTheGapByItsBarAndRetriesADe
     ExpectPixel(*across, 300, 545, {28, 35, 44});    // the gap behind him
 }
 
+// The hero's body at the sample station's west end, one script a test.
+class StationBody : public StartupRoad {
+protected:
+    GameRun PlayScript(const char* script) {
+        const std::string samples = std::string(ZEDID_SOURCE_DIR) + "/tests/samples/";
+        GameRun run = RunZedid("--headless --scene \"Station Samples\" --data-dir " + (dir / "data").string() +
+                                   " --input " + samples + script,
+                               dir);
+        EXPECT_EQ(run.exitCode, 0) << run.output;
+        EXPECT_EQ(Count(run.output, "[error]"), 0) << run.output;
+        EXPECT_EQ(Count(run.output, "to tap"), 0) << "every tap found its object: " << run.output;
+        return run;
+    }
+};
+
+// Out of breath from running, then in the tiredness zone: each time the
+// recover panel is up with the hero in his tired look, and taps get him walking.
+TEST_F(StationBody, TapsOnTheRecoverButtonGetTheTiredHeroWalkingAfterARunAndInTheZone) {
+    PlayScript("station-samples-tired.input");
+    for (const char* tired : {"station-run-tired.png", "station-zone-tired.png"}) {
+        SCOPED_TRACE(tired);
+        std::unique_ptr<engine::Texture> shot = Screenshot(dir / tired);
+        ASSERT_TRUE(shot);
+        ExpectPixel(*shot, 640, 250, {58, 72, 92});  // the recover button
+    }
+    for (const char* walking : {"station-run-recovered.png", "station-zone-recovered.png"}) {
+        SCOPED_TRACE(walking);
+        std::unique_ptr<engine::Texture> shot = Screenshot(dir / walking);
+        ASSERT_TRUE(shot);
+        ExpectPixel(*shot, 748, 480, {82, 160, 96});  // the hero in his walking look
+        ExpectPixel(*shot, 640, 250, {27, 34, 51});   // no panel
+    }
+}
+
+TEST_F(StationBody, TheJumpBarWonTakesTheHeroAcrossTheGap) {
+    PlayScript("station-samples-jump.input");
+    std::unique_ptr<engine::Texture> bar = Screenshot(dir / "station-jump-bar.png");
+    ASSERT_TRUE(bar);
+    ExpectPixel(*bar, 640, 510, {192, 57, 43});  // the bar's red window, open at the edge
+    std::unique_ptr<engine::Texture> across = Screenshot(dir / "station-jump.png");
+    ASSERT_TRUE(across);
+    ExpectPixel(*across, 718, 480, {82, 126, 182});  // the hero, followed by the camera
+    ExpectPixel(*across, 718, 545, {75, 64, 52});    // on the far ground
+    ExpectPixel(*across, 1000, 545, {27, 34, 51});   // the gap behind him
+}
+
+TEST_F(StationBody, TheDeathZoneShowsTheGameOverScreenAndRetryLoadsTheStationAgain) {
+    GameRun run = PlayScript("station-samples-death.input");
+    EXPECT_EQ(run.loads, (std::vector<std::string>{"Station Samples", "Station Samples"})) << run.output;
+    std::unique_ptr<engine::Texture> over = Screenshot(dir / "station-gameover.png");
+    ASSERT_TRUE(over);
+    ExpectPixel(*over, 810, 400, {60, 75, 95});  // the Retry button
+    ExpectPixel(*over, 640, 100, {7, 3, 5});     // on the game-over screen
+}
+
 // The companion's scene is reached and left by doors that swap the shared HUD
 // for hers and back.
 TEST_F(StartupRoad, TheCompanionsDoorsHandTheSceneToHerAndBack) {
