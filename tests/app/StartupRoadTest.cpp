@@ -241,26 +241,6 @@ TEST_F(StationDialogues, TheNoticeBoardTintsTheTwoChoicesPlayed) {
 
 TEST_F(StationDialogues, TheCabinsLinesPlayByThemselves) { PlayScript("cabin-ride"); }
 
-// The hero's body in its sample scene: tired and tapped back on his feet,
-// across the gap by the jump's timing bar, then dead and retried.
-TEST_F(StartupRoad, TheBodySamplesScriptRecoversJumpsTheGapByItsBarAndRetriesADeath) {
-    GameRun run = RunZedid("--headless --scene \"Body Samples\" --data-dir " + (dir / "data").string() +
-                               " --input " + FrontendScript("body-samples.input"),
-                           dir);
-    ASSERT_EQ(run.exitCode, 0) << run.output;
-    EXPECT_EQ(run.loads, (std::vector<std::string>{"Body Samples", "Body Samples"})) << "retried: " << run.output;
-    EXPECT_EQ(Count(run.output, "[error]"), 0) << run.output;
-    EXPECT_EQ(Count(run.output, "to tap"), 0) << "every tap found its object: " << run.output;
-    std::unique_ptr<engine::Texture> bar = Screenshot(dir / "body-jump-bar.png");
-    ASSERT_TRUE(bar);
-    ExpectPixel(*bar, 640, 510, {192, 57, 43});  // the bar's red window, open at the edge
-    std::unique_ptr<engine::Texture> across = Screenshot(dir / "body-jump.png");
-    ASSERT_TRUE(across);
-    ExpectPixel(*across, 480, 480, {82, 126, 182});  // the hero, followed by the camera
-    ExpectPixel(*across, 480, 545, {58, 58, 72});    // on the far ground
-    ExpectPixel(*across, 300, 545, {28, 35, 44});    // the gap behind him
-}
-
 // The hero's body at the sample station's west end, one script a test.
 class StationBody : public StartupRoad {
 protected:

@@ -272,7 +272,7 @@ TEST(PlayerController, KillZedidRetryReachesTheScenesGameOverScreen) {
 // Every shipped scene with the hero holds what his death needs: a scene
 // fader, the scene canvas and a game-over template with its screen.
 TEST(ZedidDeathController, TheShippedScenesWithTheHeroCarryWhatADeathNeeds) {
-    for (const char* scene : {"Telecabin", "Body Samples"}) {
+    for (const char* scene : {"Telecabin", "Station Samples"}) {
         SCOPED_TRACE(scene);
         HeroWorld w;
         w.LoadScene(scene);
