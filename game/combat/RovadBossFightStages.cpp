@@ -194,6 +194,13 @@ engine::Routine RovadBossFightDecision::Stage3() {
     } else {
         warnings_.Warn("crossbow", "RovadBossFightDecision on ", gameObject().name,
                        ": no crossbow cutscene; the last stage starts without it");
+        // The cutscene is what stands Rovad up and lowers the modal state: a
+        // stage change that cut a stun short skipped the "unstun", and the
+        // stun closed the hero's aiming leaving the modal state raised.
+        // Without it he would stay in that stun for good, and the hero
+        // could not aim again.
+        r->Stop();
+        GameEventManager::OnIsOffCanvas();
     }
     currentGrabSlider = grabSliderStage1;
     canSpawnDirora = true;

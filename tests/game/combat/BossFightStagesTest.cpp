@@ -13,6 +13,7 @@
 #include "game/combat/BossFightReseter.h"
 #include "game/combat/RiduController.h"
 #include "game/combat/RovadHealthControlller.h"
+#include "game/core/GameEventManager.h"
 #include "game/player/CameraController.h"
 #include "tests/game/combat/BossTestWorld.h"
 
@@ -133,6 +134,29 @@ TEST(BossFightStages, EachStageScenePlaysInOrderAndTheLastEndsTheFight) {
     EXPECT_FALSE(barParent->activeSelf());
     d->GoToNextStage();
     EXPECT_EQ(d->stageIndex, 5);
+}
+
+TEST(BossFightStages, ALastStageThatCutAStunShortStandsRovadUpWithoutTheCrossbowCutscene) {
+    BossWorld w;
+    w.Arena({-6, 0, 0}, {4, 0, 0});
+    w.Machine();
+    w.decision->stageIndex = 2;
+    w.rovad->stunCoolDown = 2;
+    // The hero aims, so the modal state is up; the stun will close his aiming
+    // without lowering it.
+    w.gun->aiming = true;
+    game::GameEventManager::OnIsOnCanvas();
+    w.rovad->Stun();
+    ASSERT_TRUE(w.RunUntil([&] { return w.rovad->rovadStatus == Status::stun_idle; }, 1));
+    w.gun->health = 20;  // below the third stage's 25
+    w.Step();
+    ASSERT_EQ(w.decision->stageIndex, 3);
+    EXPECT_EQ(w.CountLog("no crossbow cutscene"), 1);
+
+    EXPECT_TRUE(w.RunUntil([&] { return w.rovad->rovadStatus == Status::idle; }, 1)) << "out of the stun";
+    EXPECT_FALSE(w.data()->isOnCanvas) << "the hero can aim again";
+    EXPECT_TRUE(w.RunUntil([&] { return w.rovad->canContinue && !w.decision->hold; }, 1)) << "the fight goes on";
+    EXPECT_TRUE(w.RunUntil([&] { return w.rovad->rovadStatus == Status::walk; }, 2)) << "he walks to the hero again";
 }
 
 TEST(BossFightStages, DiroraComesFiveSecondsAfterEachHealthThresholdAndTheLastRepeats) {
