@@ -58,7 +58,9 @@ struct HandOver {
 // The scene-load hand-over: writes the values, saves when asked, fades the
 // simple fader out, waits `seconds` of game time and asks for the load,
 // once: when another load is pending by then (two moments handing over in
-// one frame), it warns and leaves that one to happen.
+// one frame), it warns and leaves that one to happen. Awaited from another
+// routine, pass a named HandOver: GCC 12 destroys a temporary made in the
+// await expression twice.
 engine::Routine FadeAndLoad(engine::Component& owner, HandOver handOver, float seconds);
 // The values and the save alone, for a script that fades and waits its own way.
 void WriteHandOver(const HandOver& handOver);

@@ -36,7 +36,10 @@ engine::Routine ArcherStatueRiddleOpenPostAction::ArcherStatueOpen() {
     if (engine::Animator* anim = canvasObjectAnim.get()) anim->SetTrigger("Open");
     co_await engine::WaitSeconds(0.5);
     GameData::GetInstance()->isOnCanvas = false;
-    if (InteractionController* key = telecabinKeyPickUp.get()) key->SetEnabled(true);
+    if (InteractionController* key = telecabinKeyPickUp.get()) {
+        key->gameObject().SetActive(true);
+        key->SetEnabled(true);
+    }
 }
 
 void ArcherStatueRiddleOpenPostAction::OnPickUpItemOk(BaseItem* item) {

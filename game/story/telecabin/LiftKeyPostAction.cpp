@@ -13,6 +13,7 @@
 #include "game/player/CameraController.h"
 #include "game/player/NPCFollowController.h"
 #include "game/player/PlayerController.h"
+#include "game/story/common/CutsceneBracket.h"
 #include "game/story/common/FadeOutAndLoad.h"
 #include "game/story/common/StoryFlags.h"
 #include "game/story/common/StoryWaits.h"
@@ -54,10 +55,7 @@ engine::Routine LiftKeyPostAction::LiftCutScene() {
     }
     if (NPCFollowController* her = diroz.get()) {
         her->SetEnabled(false);
-        her->idle = true;
-        her->walk = false;
-        her->run = false;
-        her->SetAnimationParameters();
+        ParkFollower(*her);
     }
     if (engine::AudioSource* sound = sfx.get()) sound->Play();
 
@@ -78,7 +76,9 @@ engine::Routine LiftKeyPostAction::LiftCutScene() {
     if (engine::AudioSource* sound = sfx.get()) sound->Stop();
     co_await engine::WaitSeconds(1);
     MarkDone(*this);
-    co_await FadeAndLoad(*this, HandOver{nextSceneName, 0, true, false}, 1);
+    // Named, not a temporary of the await: a temporary there is destroyed twice (GCC 12).
+    const HandOver next{nextSceneName, 0, true, false};
+    co_await FadeAndLoad(*this, next, 1);
 }
 
 void LiftKeyPostAction::Describe(engine::TypeBuilder<LiftKeyPostAction>& t) {

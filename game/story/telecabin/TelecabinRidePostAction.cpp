@@ -39,8 +39,10 @@ engine::Routine TelecabinRidePostAction::InitializeNextScene() {
     clicked = true;
     GameEventManager::OnIsOnCanvas();
     GameEventManager::OnCommonCanvasDisable();
-    // The respawn index stays as it was.
-    co_await FadeAndLoad(*this, HandOver{nextSceneName, std::nullopt, true, false}, kRideSeconds);
+    // The respawn index stays as it was. Named, not a temporary of the
+    // await: a temporary there is destroyed twice (GCC 12).
+    const HandOver next{nextSceneName, std::nullopt, true, false};
+    co_await FadeAndLoad(*this, next, kRideSeconds);
 }
 
 void TelecabinRidePostAction::Describe(engine::TypeBuilder<TelecabinRidePostAction>& t) {

@@ -23,7 +23,22 @@
 namespace game {
 
 void ZedidDirozAfterElevatorDialogueFirstPostAction::OnCreated() {
-    if (!CopyFlag(*this)) ShowFanblades(false);
+    if (!CopyFlag(*this)) {
+        ShowFanblades(false);
+        return;
+    }
+    // The talk is over: the square fan stands still, dark and silent, as it
+    // was left. (The outfit comes back with the saved outfit index.)
+    if (FanBladeRotationController* fan = squareFanblade.get()) {
+        fan->coolDown = true;
+        fan->currentSpeed = 0;
+    }
+    if (engine::Light2D* light = fanbladeLight.get()) light->SetEnabled(false);
+    if (engine::AudioSource* sound = squareFanBladeSFX.get()) {
+        sound->playOnEnable = false;
+        sound->loop = false;
+        sound->Stop();
+    }
 }
 
 void ZedidDirozAfterElevatorDialogueFirstPostAction::DoAction() {

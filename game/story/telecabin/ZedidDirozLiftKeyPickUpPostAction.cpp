@@ -21,7 +21,10 @@ void ZedidDirozLiftKeyPickUpPostAction::DoAction() { StartRoutine(GiveKeyCutscen
 engine::Routine ZedidDirozLiftKeyPickUpPostAction::GiveKeyCutscene() {
     co_await engine::WaitSeconds(1);
     GameEventManager::OnIsOnCanvas();
+    // The HUD that holds the inventory screen may be hidden by the talk that just ended.
     inventory = engine::FindFirst<InventoryController>();
+    if (!inventory)
+        if (auto all = engine::FindAllIncludingInactive<InventoryController>(); !all.empty()) inventory = all.front();
     if (InventoryController* screen = inventory.get()) {
         screen->SetBaseItem(liftKey);
         screen->PickUpItem();

@@ -12,6 +12,13 @@
 
 #include <nlohmann/json.hpp>
 
+#include "engine/core/GameObject.h"
+#include "engine/core/Lookup.h"
+#include "engine/reflect/TypeInfo.h"
+#include "game/core/PostInteractionEventBase.h"
+#include "game/narrative/DialogueInteractionController.h"
+#include "tests/support/TestWorld.h"
+
 namespace {
 
 namespace fs = std::filesystem;
@@ -139,6 +146,37 @@ TEST(StoryContent, EverySceneNameWrittenIsInTheBuildList) {
         const std::string name = f.value.get<std::string>();
         if (name.empty()) continue;  // filled in by the moment that hands over
         EXPECT_TRUE(built.count(name)) << f.where << ": \"" << name << "\" is not in content/build.json";
+    }
+}
+
+// A panel closed at once by its step flag never reports its end: a story
+// script that holds a dialogue panel waits on it, so that panel must not be
+// skipped by its flag.
+TEST(StoryContent, NoDialogueAStoryScriptWaitsOnIsSkippedByItsFlag) {
+    const json map = Read(kContent / "story" / "flags.json");
+    std::set<std::string> built;
+    const json build = Read(kContent / "build.json");
+    for (const json& s : build.at("scenes")) built.insert(s.get<std::string>());
+    std::set<std::string> story;
+    for (const json& f : map.at("flags"))
+        if (built.count(f.at("scene").get<std::string>())) story.insert(f.at("scene").get<std::string>());
+    ASSERT_FALSE(story.empty());
+    for (const std::string& scene : story) {
+        SCOPED_TRACE(scene);
+        testing_support::TestWorld w(testing_support::TestWorld::ShippedContent());
+        w.LoadScene(scene);
+        for (game::PostInteractionEventBase* script : engine::FindAllIncludingInactive<game::PostInteractionEventBase>()) {
+            const engine::TypeInfo* type = script->type();
+            if (!type) continue;
+            type->ForEachField([&](const engine::TypeInfo& owner, const engine::FieldInfo& field) {
+                if (!field.getLink) return;
+                auto* panel = dynamic_cast<game::DialogueInteractionController*>(field.getLink(owner.Self(*script)));
+                if (!panel) return;
+                EXPECT_FALSE(panel->useStepIndex)
+                    << script->gameObject().name << "." << field.name << " waits on " << panel->gameObject().name
+                    << ", which its step flag may skip";
+            });
+        }
     }
 }
 
