@@ -1,0 +1,47 @@
+// One headless frame of a story scene with the hero walking through it and
+// its story scripts, sounds and zones live; no renderer. Each story scene
+// is one case: BM_StorySceneFrame/<scene>.
+#include <benchmark/benchmark.h>
+
+#include <string>
+
+#include "bench/HeadlessGame.h"
+#include "engine/assets/SceneSystem.h"
+#include "engine/core/Lookup.h"
+#include "game/core/GameData.h"
+#include "game/player/PlayerController.h"
+
+using namespace engine;
+
+namespace {
+
+struct Walk {
+    const char* scene;
+    float fromX, toX;  // the stretch he walks, back to its start at its end
+};
+
+void BM_StorySceneFrame(benchmark::State& state, Walk walk) {
+    bench_support::HeadlessGame session("story-scene");
+    World& world = session.world();
+    world.sceneSystem().LoadNow(walk.scene);
+    session.Step();
+    auto* hero = FindFirst<game::PlayerController>();
+    if (!hero) {
+        state.SkipWithError("no hero in the scene");
+        return;
+    }
+    // Past the scene's opening moments: the hero walks free.
+    for (int i = 0; i < 600; ++i) session.Step();
+    game::GameData::GetInstance()->isOnCanvas = false;
+    hero->SetEnabled(true);
+    hero->RightMove();
+    for (auto _ : state) {
+        bench_support::KeepRunning(*hero, walk.fromX, walk.toX);
+        session.Step();
+    }
+}
+
+BENCHMARK_CAPTURE(BM_StorySceneFrame, Telecabin, Walk{"Telecabin", -10, 6})->Unit(benchmark::kMicrosecond);
+BENCHMARK_CAPTURE(BM_StorySceneFrame, TelecabinTop, Walk{"Telecabin Top", -8, 16})->Unit(benchmark::kMicrosecond);
+
+}  // namespace
