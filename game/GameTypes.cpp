@@ -250,6 +250,14 @@
 #include "game/story/telecabin/ZedidDirozAfterElevatorDialogueFirstPostAction.h"
 #include "game/story/telecabin/ZedidDirozLiftKeyDialoguePostAction.h"
 #include "game/story/telecabin/ZedidDirozLiftKeyPickUpPostAction.h"
+#include "game/story/cottage/BananaBoxInteractionAction.h"
+#include "game/story/cottage/BananaBoxesAction.h"
+#include "game/story/cottage/Cottage2ndFloorDoorPostAction.h"
+#include "game/story/cottage/CottageBeginCutScene.h"
+#include "game/story/cottage/CottageCutSceneAfterDialoguePostInteraction.h"
+#include "game/story/cottage/CrankWheelPostAction.h"
+#include "game/story/cottage/MedicineUsePostAction.h"
+#include "game/story/cottage/MetalClosetActivatePostAction.h"
 #include "game/world/UnlockingMechanicController.h"
 #include "game/world/UnlockingMechanicTest.h"
 
@@ -531,6 +539,14 @@ void RegisterGameTypes(engine::Registry& registry) {
     registry.Add<LeverTelecabinPostAction>("LeverTelecabinPostAction");
     registry.Add<ArcherStatueRiddleOpenPostAction>("ArcherStatueRiddleOpenPostAction");
     registry.Add<TelecabinKeyWantPostAction>("TelecabinKeyWantPostAction");
+    registry.Add<CottageBeginCutScene>("CottageBeginCutScene");
+    registry.Add<CottageCutSceneAfterDialoguePostInteraction>("CottageCutSceneAfterDialoguePostInteraction");
+    registry.Add<MedicineUsePostAction>("MedicineUsePostAction");
+    registry.Add<BananaBoxesAction>("BananaBoxesAction");
+    registry.Add<BananaBoxInteractionAction>("BananaBoxInteractionAction");
+    registry.Add<Cottage2ndFloorDoorPostAction>("Cottage2ndFloorDoorPostAction");
+    registry.Add<CrankWheelPostAction>("CrankWheelPostAction");
+    registry.Add<MetalClosetActivatePostAction>("MetalClosetActivatePostAction");
 
     // frontend/
     registry.Add<SpindrelVideoPlayerController>("SpindrelVideoPlayerController");

@@ -60,6 +60,17 @@ struct PendingCalls {
         static constexpr PendingField fullyOpened{type, "fullyOpened"};  // bool
     };
 
+    // The wheel turned by a crank.
+    struct CrankWheelController {
+        static constexpr PendingType type{"CrankWheelController"};
+        static constexpr PendingMethod PlaceCrank{type, "PlaceCrank"};
+    };
+    // The two-door closet locked by a chain.
+    struct DoubleDoorClosetSystem {
+        static constexpr PendingType type{"DoubleDoorClosetSystem"};
+        static constexpr PendingMethod UnlockChain{type, "UnlockChain"};
+    };
+
     // The story's cutscene in which the companion shoots Rovad with the crossbow.
     struct DirozRovadCrossbow {
         static constexpr PendingType type{"DirozRovadCrossbow"};
@@ -91,6 +102,7 @@ struct PendingCalls {
     static constexpr PendingType kAll[] = {
         RovadViriziCutscenePostAction::type, DefaultDoubleDoorCabinet::type,
         DirozRovadCrossbow::type,      RovadLastMoment::type,
+        CrankWheelController::type,    DoubleDoorClosetSystem::type,
         LedgerExample::type,
         TortureRoomPostAction::type,
     };

@@ -1,0 +1,22 @@
+#pragma once
+
+#include "engine/core/Ref.h"
+#include "game/core/PostInteractionEventBase.h"
+
+namespace game {
+
+// Fits the crank on the crank wheel.
+class CrankWheelPostAction : public PostInteractionEventBase {
+public:
+    // The wheel (a CrankWheelController).
+    engine::Ref<engine::Component> wheelController;
+
+    // Places the crank and sets the step flag.
+    void DoAction() override;
+
+    void OnCreated() override;
+
+    static void Describe(engine::TypeBuilder<CrankWheelPostAction>& t);
+};
+
+}  // namespace game

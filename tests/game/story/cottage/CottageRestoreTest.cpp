@@ -1,0 +1,129 @@
+// Loading the cottage with a moment's flag set shows that moment's end
+// without replaying it, and its DoAction then does nothing.
+#include <gtest/gtest.h>
+
+#include <functional>
+#include <string>
+
+#include "engine/audio/AudioSource.h"
+#include "engine/physics/BoxCollider.h"
+#include "game/player/InteractionType.h"
+#include "game/story/cottage/BananaBoxInteractionAction.h"
+#include "game/story/cottage/BananaBoxesAction.h"
+#include "game/story/cottage/Cottage2ndFloorDoorPostAction.h"
+#include "tests/game/story/cottage/CottageTestWorld.h"
+
+using namespace engine;
+using cottage_test::CottageWorld;
+using game::GameData;
+
+namespace {
+
+bool CollidersOn(GameObject& o) {
+    for (BoxCollider* c : o.GetComponents<BoxCollider>())
+        if (!c->enabled()) return false;
+    return true;
+}
+
+struct Row {
+    const char* name;
+    std::function<void(GameData&)> flags;
+    std::function<void(CottageWorld&)> check;
+};
+
+TEST(CottageRestore, EachScriptShowsItsEndFromItsFlag) {
+    const Row rows[] = {
+        {"opening done: the hero by the bed, injured",
+         [](GameData& d) { d.steps[cottage_test::kOpeningFlag] = true; },
+         [](CottageWorld& w) {
+             EXPECT_EQ(w.hero->transform().position(), (Vector3{-6, 0, 0}));
+             EXPECT_TRUE(CottageWorld::Object("Respawn").activeSelf());
+             EXPECT_TRUE(w.hero->IsInjured);
+             EXPECT_FLOAT_EQ(w.hero->WalkSpeed, w.hero->WalkSpeedDefault * w.hero->InjuredSpeedMultiplier);
+             EXPECT_TRUE(w.hero->enabled());
+             EXPECT_FALSE(w.data->isOnCanvas);
+             EXPECT_FALSE(w.opening->canTouch);
+         }},
+        {"opening done, a door placed him upstairs: he stays there",
+         [](GameData& d) {
+             d.steps[cottage_test::kOpeningFlag] = true;
+             d.RespawnPoint = 1;
+             d.overrideRespawnPos = true;
+         },
+         [](CottageWorld& w) { EXPECT_EQ(w.hero->transform().position(), (Vector3{39.5f, 7, 0})); }},
+        {"medicine used: healthy, the stairs open, the script gone",
+         [](GameData& d) {
+             d.steps[cottage_test::kOpeningFlag] = true;
+             d.steps[cottage_test::kMedicineFlag] = true;
+         },
+         [](CottageWorld& w) {
+             EXPECT_FALSE(w.hero->IsInjured);
+             EXPECT_EQ(w.hero->WalkSpeed, w.hero->WalkSpeedDefault);
+             EXPECT_EQ(w.hero->movementRestriction, game::PlayerMovementRestrictions::noRestrictions);
+             game::InteractionController& stairs = CottageWorld::Interaction("Ground Floor", "Stairs Up");
+             EXPECT_TRUE(stairs.isSatisfied);
+             EXPECT_EQ(stairs.stepIndex, cottage_test::kMedicineFlag);
+             GameObject& script = CottageWorld::Object("PostActions", "Medicine Use");
+             EXPECT_FALSE(script.activeSelf());
+             script.GetComponent<game::MedicineUsePostAction>()->DoAction();
+             w.StepSeconds(2);
+             EXPECT_FALSE(w.data->isOnCanvas);
+         }},
+        {"boxes readied: the boxes move on a tap, the door shows",
+         [](GameData& d) { d.steps[cottage_test::kBoxesReadyFlag] = true; },
+         [](CottageWorld&) {
+             game::InteractionController& boxes = CottageWorld::Interaction("Upper Floor", "Banana Boxes");
+             EXPECT_EQ(boxes._InteractionType, game::InteractionType::Neutral);
+             EXPECT_TRUE(boxes.hasPostAction);
+             EXPECT_EQ(boxes.postAction.get(),
+                       CottageWorld::Object("PostActions", "Banana Box Push").GetComponent<game::BananaBoxInteractionAction>());
+             EXPECT_TRUE(CottageWorld::Object("Upper Floor", "Second Floor Door").activeSelf());
+         }},
+        {"box moved: aside, the next interaction in its place",
+         [](GameData& d) { d.steps[cottage_test::kBoxMovedFlag] = true; },
+         [](CottageWorld& w) {
+             EXPECT_FLOAT_EQ(CottageWorld::Object("Upper Floor", "Banana Box").transform().position().x, 37.5f - 1.8f);
+             GameObject& before = CottageWorld::Object("Upper Floor", "Banana Boxes");
+             GameObject& after = CottageWorld::Object("Upper Floor", "Banana Boxes Moved");
+             EXPECT_FALSE(before.GetComponent<game::InteractionController>()->enabled());
+             EXPECT_TRUE(after.GetComponent<game::InteractionController>()->enabled());
+             EXPECT_FALSE(after.GetComponent<game::InteractionController>()->isOnCanvas);
+             EXPECT_TRUE(CollidersOn(after));
+             for (BoxCollider* c : before.GetComponents<BoxCollider>()) EXPECT_FALSE(c->enabled());
+             // The moment does not run again: the box stays where it is.
+             auto* push = CottageWorld::Object("PostActions", "Banana Box Push").GetComponent<game::BananaBoxInteractionAction>();
+             push->DoAction();
+             EXPECT_FLOAT_EQ(CottageWorld::Object("Upper Floor", "Banana Box").transform().position().x, 37.5f - 1.8f);
+             (void)w;
+         }},
+        {"door shown by its own flag while the boxes' is clear",
+         [](GameData& d) { d.steps[cottage_test::kDoorFlag] = true; },
+         [](CottageWorld&) { EXPECT_TRUE(CottageWorld::Object("Upper Floor", "Second Floor Door").activeSelf()); }},
+        {"nothing done upstairs: door hidden, boxes a text",
+         [](GameData&) {},
+         [](CottageWorld&) {
+             EXPECT_FALSE(CottageWorld::Object("Upper Floor", "Second Floor Door").activeSelf());
+             EXPECT_EQ(CottageWorld::Interaction("Upper Floor", "Banana Boxes")._InteractionType,
+                       game::InteractionType::Text);
+             EXPECT_TRUE(CottageWorld::Object("PostActions", "Crank Fitted").activeSelf());
+             EXPECT_TRUE(CottageWorld::Object("PostActions", "Metal Closet Unchained").activeSelf());
+         }},
+        {"crank fitted: the script gone",
+         [](GameData& d) { d.steps[cottage_test::kCrankFlag] = true; },
+         [](CottageWorld&) { EXPECT_FALSE(CottageWorld::Object("PostActions", "Crank Fitted").activeSelf()); }},
+        {"closet unchained: its sound on, the script gone",
+         [](GameData& d) { d.steps[cottage_test::kClosetFlag] = true; },
+         [](CottageWorld&) {
+             EXPECT_FALSE(CottageWorld::Object("PostActions", "Metal Closet Unchained").activeSelf());
+             EXPECT_TRUE(CottageWorld::Object("Upper Floor", "Metal Closet/SFX").GetComponent<AudioSource>()->enabled());
+         }},
+    };
+    for (const Row& row : rows) {
+        SCOPED_TRACE(row.name);
+        CottageWorld w(1.0 / 60, row.flags);
+        w.StepSeconds(1.5);
+        row.check(w);
+    }
+}
+
+}  // namespace
