@@ -43,7 +43,9 @@ void MedicineUsePostAction::StandHealthy(PlayerController& hero) {
     hero.SetEnabled(true);
     hero.IsInjured = false;
     hero.movementRestriction = PlayerMovementRestrictions::noRestrictions;
-    hero.Idle();
+    // Before his controller has started he has no energy yet, and Idle would
+    // take him for exhausted; he starts standing idle anyway.
+    if (hero.hasStarted()) hero.Idle();
 }
 
 void MedicineUsePostAction::ComebackToNormal() {

@@ -13,7 +13,7 @@ using cottage_test::CottageWorld;
 
 namespace {
 
-const Vector3 kCameraStart{-2, 2, -10};
+const Vector3 kCameraStart{-2, 1, -10};
 const Vector3 kCameraNearBed{-8, 1, -10};
 const Vector3 kAfterOpening{-6, 0, 0};
 constexpr float kSizeStart = 4.5f;
@@ -112,7 +112,7 @@ TEST(CottageOpening, ThePanAndTheZoomsEndOnTheirTargetsFromEitherSideAtAnyFrameR
             SCOPED_TRACE(std::string(c.name) + " at 1/" + std::to_string(std::lround(1 / frame)) + " s");
             CottageWorld w(frame);
             GameObject::Find("Camera Marks")->transform().Find("Camera Starting Point")->SetPosition(
-                {c.cameraStartX, 2, -10});
+                {c.cameraStartX, 1, -10});
             w.opening->cameraSizeStart = c.sizeStart;
             w.StepSeconds(48);  // in the pan
             w->Step(0.1);       // one long frame

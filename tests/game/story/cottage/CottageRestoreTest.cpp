@@ -41,6 +41,7 @@ TEST(CottageRestore, EachScriptShowsItsEndFromItsFlag) {
              EXPECT_TRUE(w.hero->IsInjured);
              EXPECT_FLOAT_EQ(w.hero->WalkSpeed, w.hero->WalkSpeedDefault * w.hero->InjuredSpeedMultiplier);
              EXPECT_TRUE(w.hero->enabled());
+             EXPECT_EQ(w.hero->_PlayerStatus, game::PlayerStatus::idle);
              EXPECT_FALSE(w.data->isOnCanvas);
              EXPECT_FALSE(w.opening->canTouch);
          }},
@@ -60,6 +61,8 @@ TEST(CottageRestore, EachScriptShowsItsEndFromItsFlag) {
              EXPECT_FALSE(w.hero->IsInjured);
              EXPECT_EQ(w.hero->WalkSpeed, w.hero->WalkSpeedDefault);
              EXPECT_EQ(w.hero->movementRestriction, game::PlayerMovementRestrictions::noRestrictions);
+             // Standing, not exhausted: he walks at once.
+             EXPECT_EQ(w.hero->_PlayerStatus, game::PlayerStatus::idle);
              game::InteractionController& stairs = CottageWorld::Interaction("Ground Floor", "Stairs Up");
              EXPECT_TRUE(stairs.isSatisfied);
              EXPECT_EQ(stairs.stepIndex, cottage_test::kMedicineFlag);

@@ -22,8 +22,8 @@ TEST(Medicine, TheInjectionHealsTheHeroOnTheFloorHeStandsOnAndOpensTheStairs) {
         float expectedCameraY;
     };
     const Floor floors[] = {
-        {"ground floor", {-1, 0, 0}, 2, -3, 2},
-        {"upper floor", {30, 7, 0}, 9.6f, 25, 9},
+        {"ground floor", {-1, 0, 0}, 1, -3, 1},
+        {"upper floor", {30, 7, 0}, 8.6f, 25, 8},
     };
     for (const Floor& f : floors) {
         SCOPED_TRACE(f.name);
