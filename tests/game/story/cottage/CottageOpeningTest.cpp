@@ -4,7 +4,10 @@
 
 #include <cmath>
 #include <string>
+#include <tuple>
 
+#include "engine/audio/AudioClip.h"
+#include "engine/audio/AudioSource.h"
 #include "engine/core/Time.h"
 #include "tests/game/story/cottage/CottageTestWorld.h"
 
@@ -94,39 +97,46 @@ TEST(CottageOpening, ATapBeforeTheEndDoesNothingAndTheNextWakesHimIntoTheClosing
 }
 
 // The pan and the last zoom end on their targets from either side and
-// across one long frame, at any frame rate, and the opening ends alike.
-TEST(CottageOpening, ThePanAndTheZoomsEndOnTheirTargetsFromEitherSideAtAnyFrameRate) {
-    struct Case {
-        const char* name;
-        float cameraStartX;  // the bed's mark is at x -8
-        float sizeStart;     // the last zoom starts from 1.39
-    };
-    const Case cases[] = {
-        {"from the right, zooming out", -2, 4.5f},
-        {"from the left, zooming in", -12, 1.0f},
-        {"already there", -8, 1.39f},
-    };
-    for (const Case& c : cases) {
-        double endedAt60 = -1;
-        for (double frame : {1.0 / 60, 1.0 / 20, 1.0 / 144}) {
-            SCOPED_TRACE(std::string(c.name) + " at 1/" + std::to_string(std::lround(1 / frame)) + " s");
-            CottageWorld w(frame);
-            GameObject::Find("Camera Marks")->transform().Find("Camera Starting Point")->SetPosition(
-                {c.cameraStartX, 1, -10});
-            w.opening->cameraSizeStart = c.sizeStart;
-            w.StepSeconds(48);  // in the pan
-            w->Step(0.1);       // one long frame
-            ASSERT_TRUE(w.RunOpening());
-            const double endedAt = Time::timeAsDouble();
-            EXPECT_EQ(w.camera->transform().position(), kCameraNearBed);
-            EXPECT_EQ(w.camera->orthographicSize, c.sizeStart);
-            if (frame == 1.0 / 60) endedAt60 = endedAt;
-            // Every wait and ramp ends within a frame of its time: about twenty of them.
-            if (endedAt60 >= 0) {
-                EXPECT_NEAR(endedAt, endedAt60, 20 * (1.0 / 20));
-            }
-        }
-    }
+// across one long frame, at any frame rate, and the opening ends when its
+// waits and ramps add up to: 60 s of waits and fades, the revolver's clip,
+// the pan's 7 s and the last zoom's 10 s (none when already there).
+struct RampCase {
+    const char* name;
+    float cameraStartX;  // the bed's mark is at x -8
+    float sizeStart;     // the last zoom starts from 1.39
+    bool moves;
+};
+struct Rate {
+    const char* name;
+    double frame;
+};
+
+class CottageOpeningRamps : public testing::TestWithParam<std::tuple<RampCase, Rate>> {};
+
+TEST_P(CottageOpeningRamps, EndOnTheirTargetsAndOnTimeAcrossALongFrame) {
+    const auto& [c, rate] = GetParam();
+    CottageWorld w(rate.frame);
+    GameObject::Find("Camera Marks")->transform().Find("Camera Starting Point")->SetPosition({c.cameraStartX, 1, -10});
+    w.opening->cameraSizeStart = c.sizeStart;
+    const double revolver = w.opening->revolver_sfx->clip->length();
+    w.StepSeconds(48);  // in the pan
+    w->Step(0.1);       // one long frame
+    ASSERT_TRUE(w.RunOpening());
+    EXPECT_EQ(w.camera->transform().position(), kCameraNearBed);
+    EXPECT_EQ(w.camera->orthographicSize, c.sizeStart);
+    // Each of its twenty-odd waits and ramps ends within a frame of its time.
+    const double expected = 60 + revolver + (c.moves ? 7 + 10 : 0);
+    EXPECT_NEAR(Time::timeAsDouble(), expected, 22 * rate.frame + 0.1);
 }
+
+INSTANTIATE_TEST_SUITE_P(
+    Cottage, CottageOpeningRamps,
+    testing::Combine(testing::Values(RampCase{"FromTheRightZoomingOut", -2, 4.5f, true},
+                                     RampCase{"FromTheLeftZoomingIn", -12, 1.0f, true},
+                                     RampCase{"AlreadyThere", -8, 1.39f, false}),
+                     testing::Values(Rate{"At20", 1.0 / 20}, Rate{"At60", 1.0 / 60}, Rate{"At144", 1.0 / 144})),
+    [](const auto& info) {
+        return std::string(std::get<0>(info.param).name) + std::get<1>(info.param).name;
+    });
 
 }  // namespace
