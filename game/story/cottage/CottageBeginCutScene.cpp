@@ -79,6 +79,12 @@ void CottageBeginCutScene::SetPose(const std::string& name, bool value) {
 void CottageBeginCutScene::Restore() {
     // Shown only now: through the opening the hero stays in the bed he was authored in.
     if (RespawnPoints* points = respawn.get()) points->gameObject().SetActive(true);
+    // A door that placed the hero keeps its placement.
+    PlaceAfterOpening(!GameData::GetInstance()->overrideRespawnPos);
+    StartRoutine(GiveHeroBackInjured());
+}
+
+void CottageBeginCutScene::PlaceAfterOpening(bool moveHero) {
     engine::Transform* after = zedidPositionAfterCutScene.get();
     if (CameraController* follow = cameraController.get()) {
         if (after) {
@@ -89,11 +95,9 @@ void CottageBeginCutScene::Restore() {
         follow->offset.y = cameraOffsetYAfter;
     }
     if (engine::Transform* hero = player.get(); hero && after) {
-        // A door that placed the hero keeps its placement.
-        if (!GameData::GetInstance()->overrideRespawnPos) hero->SetPosition(after->position());
+        if (moveHero) hero->SetPosition(after->position());
         hero->SetRotation(after->rotation());
     }
-    StartRoutine(GiveHeroBackInjured());
 }
 
 engine::Routine CottageBeginCutScene::GiveHeroBackInjured() {
@@ -230,19 +234,7 @@ engine::Routine CottageBeginCutScene::Closing() {
     if (FadingSystemSimple* fader = fading.get()) fader->FadeOutFadeIn(4);
     co_await engine::WaitSeconds(1);
 
-    engine::Transform* after = zedidPositionAfterCutScene.get();
-    if (CameraController* follow = cameraController.get()) {
-        if (after) {
-            engine::Vector3 at = follow->transform().position();
-            at.x = after->position().x;
-            follow->transform().SetPosition(at);
-        }
-        follow->offset.y = cameraOffsetYAfter;
-    }
-    if (engine::Transform* hero = player.get(); hero && after) {
-        hero->SetPosition(after->position());
-        hero->SetRotation(after->rotation());
-    }
+    PlaceAfterOpening(true);
     if (engine::Camera* c = FollowCamera()) c->orthographicSize = cameraSizeStart;
     SetPose(cutSceneName + "2", false);
     SetPose("IsCutscene", false);

@@ -89,6 +89,9 @@ public:
 private:
     // The scene as the opening leaves it, for a load after it.
     void Restore();
+    // The follow camera over the hero's place after the opening, and the
+    // hero there (turned as it is) or only turned.
+    void PlaceAfterOpening(bool moveHero);
     engine::Routine GiveHeroBackInjured();
     engine::Routine Opening();
     engine::Routine WakeUp();
