@@ -4,6 +4,7 @@
 
 #include <functional>
 #include <string>
+#include <vector>
 
 #include "engine/audio/AudioSource.h"
 #include "engine/physics/BoxCollider.h"
@@ -26,14 +27,14 @@ bool CollidersOn(GameObject& o) {
 }
 
 struct Row {
-    const char* name;
+    const char* name;  // the case's name in the test list
     std::function<void(GameData&)> flags;
     std::function<void(CottageWorld&)> check;
 };
 
-TEST(CottageRestore, EachScriptShowsItsEndFromItsFlag) {
-    const Row rows[] = {
-        {"opening done: the hero by the bed, injured",
+std::vector<Row> Rows() {
+    return {
+        {"OpeningDoneHeroInjuredByTheBed",
          [](GameData& d) { d.steps[cottage_test::kOpeningFlag] = true; },
          [](CottageWorld& w) {
              EXPECT_EQ(w.hero->transform().position(), (Vector3{-6, 0, 0}));
@@ -45,14 +46,14 @@ TEST(CottageRestore, EachScriptShowsItsEndFromItsFlag) {
              EXPECT_FALSE(w.data->isOnCanvas);
              EXPECT_FALSE(w.opening->canTouch);
          }},
-        {"opening done, a door placed him upstairs: he stays there",
+        {"OpeningDoneDoorPlacementKept",
          [](GameData& d) {
              d.steps[cottage_test::kOpeningFlag] = true;
              d.RespawnPoint = 1;
              d.overrideRespawnPos = true;
          },
          [](CottageWorld& w) { EXPECT_EQ(w.hero->transform().position(), (Vector3{39.5f, 7, 0})); }},
-        {"medicine used: healthy, the stairs open, the script gone",
+        {"MedicineUsedHealthyStairsOpen",
          [](GameData& d) {
              d.steps[cottage_test::kOpeningFlag] = true;
              d.steps[cottage_test::kMedicineFlag] = true;
@@ -72,7 +73,7 @@ TEST(CottageRestore, EachScriptShowsItsEndFromItsFlag) {
              w.StepSeconds(2);
              EXPECT_FALSE(w.data->isOnCanvas);
          }},
-        {"boxes readied: the boxes move on a tap, the door shows",
+        {"BoxesReadiedDoorShown",
          [](GameData& d) { d.steps[cottage_test::kBoxesReadyFlag] = true; },
          [](CottageWorld&) {
              game::InteractionController& boxes = CottageWorld::Interaction("Upper Floor", "Banana Boxes");
@@ -82,7 +83,7 @@ TEST(CottageRestore, EachScriptShowsItsEndFromItsFlag) {
                        CottageWorld::Object("PostActions", "Banana Box Push").GetComponent<game::BananaBoxInteractionAction>());
              EXPECT_TRUE(CottageWorld::Object("Upper Floor", "Second Floor Door").activeSelf());
          }},
-        {"box moved: aside, the next interaction in its place",
+        {"BoxMovedNextInteractionInPlace",
          [](GameData& d) { d.steps[cottage_test::kBoxMovedFlag] = true; },
          [](CottageWorld& w) {
              EXPECT_FLOAT_EQ(CottageWorld::Object("Upper Floor", "Banana Box").transform().position().x, 37.5f - 1.8f);
@@ -99,10 +100,10 @@ TEST(CottageRestore, EachScriptShowsItsEndFromItsFlag) {
              EXPECT_FLOAT_EQ(CottageWorld::Object("Upper Floor", "Banana Box").transform().position().x, 37.5f - 1.8f);
              (void)w;
          }},
-        {"door shown by its own flag while the boxes' is clear",
+        {"DoorShownByItsOwnFlag",
          [](GameData& d) { d.steps[cottage_test::kDoorFlag] = true; },
          [](CottageWorld&) { EXPECT_TRUE(CottageWorld::Object("Upper Floor", "Second Floor Door").activeSelf()); }},
-        {"nothing done upstairs: door hidden, boxes a text",
+        {"NothingDoneUpstairs",
          [](GameData&) {},
          [](CottageWorld&) {
              EXPECT_FALSE(CottageWorld::Object("Upper Floor", "Second Floor Door").activeSelf());
@@ -111,22 +112,28 @@ TEST(CottageRestore, EachScriptShowsItsEndFromItsFlag) {
              EXPECT_TRUE(CottageWorld::Object("PostActions", "Crank Fitted").activeSelf());
              EXPECT_TRUE(CottageWorld::Object("PostActions", "Metal Closet Unchained").activeSelf());
          }},
-        {"crank fitted: the script gone",
+        {"CrankFitted",
          [](GameData& d) { d.steps[cottage_test::kCrankFlag] = true; },
          [](CottageWorld&) { EXPECT_FALSE(CottageWorld::Object("PostActions", "Crank Fitted").activeSelf()); }},
-        {"closet unchained: its sound on, the script gone",
+        {"ClosetUnchained",
          [](GameData& d) { d.steps[cottage_test::kClosetFlag] = true; },
          [](CottageWorld&) {
              EXPECT_FALSE(CottageWorld::Object("PostActions", "Metal Closet Unchained").activeSelf());
              EXPECT_TRUE(CottageWorld::Object("Upper Floor", "Metal Closet/SFX").GetComponent<AudioSource>()->enabled());
          }},
     };
-    for (const Row& row : rows) {
-        SCOPED_TRACE(row.name);
-        CottageWorld w(1.0 / 60, row.flags);
-        w.StepSeconds(1.5);
-        row.check(w);
-    }
 }
+
+class CottageRestore : public testing::TestWithParam<Row> {};
+
+TEST_P(CottageRestore, ShowsTheMomentsEndFromItsFlag) {
+    const Row& row = GetParam();
+    CottageWorld w(1.0 / 60, row.flags);
+    w.StepSeconds(1.5);
+    row.check(w);
+}
+
+INSTANTIATE_TEST_SUITE_P(Cottage, CottageRestore, testing::ValuesIn(Rows()),
+                         [](const testing::TestParamInfo<Row>& info) { return std::string(info.param.name); });
 
 }  // namespace
