@@ -8,15 +8,14 @@
 #include "engine/core/Transform.h"
 #include "engine/physics/BoxCollider.h"
 #include "engine/reflect/TypeBuilder.h"
-#include "game/core/GameData.h"
 #include "game/player/InteractionController.h"
 #include "game/services/AudioData.h"
+#include "game/story/common/StoryFlags.h"
 
 namespace game {
 
 void BananaBoxInteractionAction::OnCreated() {
-    PostInteractionEventBase::OnCreated();
-    if (isActivated) DoAction2();
+    if (CopyFlag(*this)) DoAction2();
     auto* source = gameObject().AddComponent<engine::AudioSource>();
     source->loop = false;
     source->playOnEnable = false;
@@ -32,8 +31,7 @@ void BananaBoxInteractionAction::DoAction() {
     if (isActivated) return;
     DoAction2();
     if (engine::AudioSource* sound = barrelSFX.get()) sound->Play();
-    GameData::GetInstance()->SaveStepIndex(stepIndex);
-    isActivated = true;
+    MarkDone(*this);
 }
 
 void BananaBoxInteractionAction::DoAction2() {

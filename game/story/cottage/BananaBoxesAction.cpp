@@ -2,21 +2,19 @@
 
 #include "engine/core/GameObject.h"
 #include "engine/reflect/TypeBuilder.h"
-#include "game/core/GameData.h"
 #include "game/player/InteractionController.h"
+#include "game/story/common/StoryFlags.h"
 
 namespace game {
 
 void BananaBoxesAction::OnCreated() {
-    PostInteractionEventBase::OnCreated();
-    if (isActivated) DoAction2();
+    if (CopyFlag(*this)) DoAction2();
 }
 
 void BananaBoxesAction::DoAction() {
     if (isActivated) return;
     DoAction2();
-    GameData::GetInstance()->SaveStepIndex(stepIndex);
-    isActivated = true;
+    MarkDone(*this);
 }
 
 void BananaBoxesAction::DoAction2() {

@@ -2,21 +2,18 @@
 
 #include "engine/core/GameObject.h"
 #include "engine/reflect/TypeBuilder.h"
-#include "game/core/GameData.h"
 #include "game/player/InteractionController.h"
+#include "game/story/common/StoryFlags.h"
 
 namespace game {
 
 void Cottage2ndFloorDoorPostAction::OnCreated() {
-    isActivated = ReadStep(stepIndex);
-    if (isActivated && !ReadStep(otherStepIndex)) DoAction();
+    if (CopyFlag(*this) && !ReadStep(otherStepIndex)) DoAction();
 }
 
 void Cottage2ndFloorDoorPostAction::DoAction() {
     if (InteractionController* door = cottage2ndFloorDoor.get()) door->gameObject().SetActive(true);
-    if (isActivated) return;
-    GameData::GetInstance()->SaveStepIndex(stepIndex);
-    isActivated = true;
+    if (!isActivated) MarkDone(*this);
 }
 
 void Cottage2ndFloorDoorPostAction::Describe(engine::TypeBuilder<Cottage2ndFloorDoorPostAction>& t) {

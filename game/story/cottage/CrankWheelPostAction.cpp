@@ -3,21 +3,19 @@
 #include "engine/core/GameObject.h"
 #include "engine/reflect/TypeBuilder.h"
 #include "game/core/ByNameCalls.h"
-#include "game/core/GameData.h"
+#include "game/story/common/StoryFlags.h"
 
 namespace game {
 
 void CrankWheelPostAction::OnCreated() {
-    isActivated = ReadStep(stepIndex);
-    if (!isActivated) return;
+    if (!CopyFlag(*this)) return;
     DoAction();
     gameObject().SetActive(false);
 }
 
 void CrankWheelPostAction::DoAction() {
     ByNameCalls::Call(wheelController.get(), PendingCalls::CrankWheelController::PlaceCrank);
-    GameData::GetInstance()->SaveStepIndex(stepIndex);
-    isActivated = true;
+    MarkDone(*this);
 }
 
 void CrankWheelPostAction::Describe(engine::TypeBuilder<CrankWheelPostAction>& t) {

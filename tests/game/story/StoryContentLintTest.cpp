@@ -45,10 +45,11 @@ bool IsStepIndexKey(const std::string& key) {
            k == "previousactiveaudioindex";
 }
 
-// Field names that hold a scene to load or continue in.
+// Field names that hold a scene to load or continue in (a cutscene's
+// cutSceneName names an animator bool, not a scene).
 bool IsSceneNameKey(const std::string& key) {
     const std::string k = Lower(key);
-    return k.ends_with("scenename") || k == "elevatorcurrentscene";
+    return (k.ends_with("scenename") && k != "cutscenename") || k == "elevatorcurrentscene";
 }
 
 struct Found {
