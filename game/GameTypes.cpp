@@ -258,6 +258,13 @@
 #include "game/story/telecabin/ZedidDirozAfterElevatorDialogueFirstPostAction.h"
 #include "game/story/telecabin/ZedidDirozLiftKeyDialoguePostAction.h"
 #include "game/story/telecabin/ZedidDirozLiftKeyPickUpPostAction.h"
+#include "game/world/CabinetSystem.h"
+#include "game/world/CoffinController.h"
+#include "game/world/DefaultDoubleDoorCabinet.h"
+#include "game/world/DoubleDoorClosetSystem.h"
+#include "game/world/RollUpGateController.h"
+#include "game/world/TimedDoorController.h"
+#include "game/world/ToggleController.h"
 #include "game/world/UnlockingMechanicController.h"
 #include "game/world/UnlockingMechanicTest.h"
 
@@ -426,6 +433,14 @@ void RegisterGameTypes(engine::Registry& registry) {
     // world/
     registry.Add<UnlockingMechanicController>("UnlockingMechanicController");
     registry.Add<UnlockingMechanicTest>("UnlockingMechanicTest");
+    registry.Add<CabinetSystem>("CabinetSystem");
+    registry.Add<DefaultDoubleDoorCabinet>("DefaultDoubleDoorCabinet");
+    registry.Add<DoubleDoorClosetSystem>("DoubleDoorClosetSystem");
+    registry.Add<CoffinController>("CoffinController");
+    registry.Enum<RollUpGateController::GateStatus>("RollUpGateController.GateStatus", {{"closed", RollUpGateController::GateStatus::closed}, {"opened", RollUpGateController::GateStatus::opened}});
+    registry.Add<RollUpGateController>("RollUpGateController");
+    registry.Add<TimedDoorController>("TimedDoorController");
+    registry.Add<ToggleController>("ToggleController");
 
     // riddles/
     registry.Add<BaseRiddle>("BaseRiddle");

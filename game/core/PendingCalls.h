@@ -54,11 +54,6 @@ struct PendingCalls {
         static constexpr PendingType type{"RovadViriziCutscenePostAction"};
         static constexpr PendingMethod CutSceneDone{type, "CutSceneDone"};
     };
-    // A cabinet with two doors (the dressing closet is one).
-    struct DefaultDoubleDoorCabinet {
-        static constexpr PendingType type{"DefaultDoubleDoorCabinet"};
-        static constexpr PendingField fullyOpened{type, "fullyOpened"};  // bool
-    };
 
     // The wheel turned by a crank.
     struct CrankWheelController {
@@ -100,7 +95,7 @@ struct PendingCalls {
 
     // Every type above, for the test that fails once one of them is registered.
     static constexpr PendingType kAll[] = {
-        RovadViriziCutscenePostAction::type, DefaultDoubleDoorCabinet::type,
+        RovadViriziCutscenePostAction::type,
         DirozRovadCrossbow::type,      RovadLastMoment::type,
         CrankWheelController::type,    DoubleDoorClosetSystem::type,
         LedgerExample::type,

@@ -8,12 +8,12 @@
 #include "engine/reflect/TypeBuilder.h"
 #include "engine/render/Light2D.h"
 #include "engine/ui/Button.h"
-#include "game/core/ByNameCalls.h"
 #include "game/core/GameData.h"
 #include "game/core/GameEventManager.h"
 #include "game/player/ChangeDressCanvasController.h"
 #include "game/player/PlayerController.h"
 #include "game/player/ZedidDressController.h"
+#include "game/world/DefaultDoubleDoorCabinet.h"
 
 namespace game {
 
@@ -43,8 +43,8 @@ void ChangeDressClosetController::OnCreated() {
 }
 
 bool ChangeDressClosetController::FullyOpen() const {
-    using Cabinet = PendingCalls::DefaultDoubleDoorCabinet;
-    return ByNameCalls::ReadBool(closet.get(), Cabinet::fullyOpened, false);
+    const DefaultDoubleDoorCabinet* cabinet = closet.get();
+    return cabinet && cabinet->fullyOpened;
 }
 
 void ChangeDressClosetController::OnFrame() {

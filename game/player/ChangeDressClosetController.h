@@ -14,6 +14,7 @@ template <class T> class TypeBuilder;
 
 namespace game {
 
+class DefaultDoubleDoorCabinet;
 class ZedidDressController;
 
 // A dressing closet: a double-door cabinet whose outfit canvas lets the
@@ -21,7 +22,7 @@ class ZedidDressController;
 class ChangeDressClosetController : public engine::Component {
 public:
     // The double-door cabinet (its fullyOpened flag gates every change).
-    engine::Ref<engine::Component> closet;
+    engine::Ref<DefaultDoubleDoorCabinet> closet;
     engine::Ref<ZedidDressController> dressController;
     // Shown only while the cabinet is fully open.
     engine::Ref<engine::GameObject> dressChangeInteraction;

@@ -21,18 +21,18 @@ using testing_support::TestWorld;
 namespace {
 
 // Stand in for ledger types once they are built.
-class FakeCabinet : public Component {
+class FakeCrossbow : public Component {
 public:
-    bool fullyOpened = false;
-    static void Describe(TypeBuilder<FakeCabinet>& t) {
+    bool isDone = false;
+    static void Describe(TypeBuilder<FakeCrossbow>& t) {
         t.Base<Component>();
-        t.Field("fullyOpened", &FakeCabinet::fullyOpened);
+        t.Field("isDone", &FakeCrossbow::isDone);
     }
 };
 
 class FakeExample : public Component {
 public:
-    Ref<FakeCabinet> owner;  // a link of one type
+    Ref<FakeCrossbow> owner;  // a link of one type
     int count = 7;           // not a link at all
     static void Describe(TypeBuilder<FakeExample>& t) {
         t.Base<Component>();
@@ -69,30 +69,30 @@ TEST(ByNameCalls, BeforeItsTypeIsBuiltACallFindsNothingDoesNothingAndSaysSoOnceA
 }
 
 TEST(ByNameCalls, OnceBuiltFieldsAreReadAndSetTypedAndEveryMismatchWarnsOnce) {
-    using Cabinet = PendingCalls::DefaultDoubleDoorCabinet;
+    using Crossbow = PendingCalls::DirozRovadCrossbow;
     using Example = PendingCalls::LedgerExample;
     TestWorld world;
-    world->registry().Add<FakeCabinet>("DefaultDoubleDoorCabinet");
+    world->registry().Add<FakeCrossbow>("DirozRovadCrossbow");
     world->registry().Add<FakeExample>("LedgerExample");
     world->registry().Add<Bare<1>>("RovadLastMoment");
-    GameObject* object = GameObject::Create("closet");
-    auto* cabinet = object->AddComponent<FakeCabinet>();
+    GameObject* object = GameObject::Create("cutscene");
+    auto* crossbow = object->AddComponent<FakeCrossbow>();
     auto* example = object->AddComponent<FakeExample>();
     auto* script = object->AddComponent<Bare<1>>();
     auto* stranger = GameObject::Create("stranger")->AddComponent<FakeExample>();
 
-    EXPECT_EQ(ByNameCalls::FindInScene(Cabinet::type), cabinet);
+    EXPECT_EQ(ByNameCalls::FindInScene(Crossbow::type), crossbow);
     EXPECT_EQ(ByNameCalls::FindOn(*object, Example::type), example);
-    EXPECT_TRUE(ByNameCalls::WriteBool(cabinet, Cabinet::fullyOpened, true));
-    EXPECT_TRUE(cabinet->fullyOpened);
-    EXPECT_TRUE(ByNameCalls::ReadBool(cabinet, Cabinet::fullyOpened, false));
+    EXPECT_TRUE(ByNameCalls::WriteBool(crossbow, Crossbow::isDone, true));
+    EXPECT_TRUE(crossbow->isDone);
+    EXPECT_TRUE(ByNameCalls::ReadBool(crossbow, Crossbow::isDone, false));
     EXPECT_EQ(ByNameCalls::ReadInt(example, Example::count, -1), 7);
     EXPECT_TRUE(ByNameCalls::WriteInt(example, Example::count, 3));
     EXPECT_EQ(example->count, 3);
     EXPECT_EQ(ByNameCalls::ReadInt(nullptr, Example::count, -1), -1);
-    EXPECT_TRUE(ByNameCalls::WriteLink(example, Example::owner, cabinet));
-    EXPECT_EQ(example->owner.get(), cabinet);
-    EXPECT_EQ(ByNameCalls::ReadLink(example, Example::owner), cabinet);
+    EXPECT_TRUE(ByNameCalls::WriteLink(example, Example::owner, crossbow));
+    EXPECT_EQ(example->owner.get(), crossbow);
+    EXPECT_EQ(ByNameCalls::ReadLink(example, Example::owner), crossbow);
     EXPECT_TRUE(world.warnings().empty());
 
     // Each mismatch leaves the field alone and warns once, however often it is tried.
@@ -102,18 +102,18 @@ TEST(ByNameCalls, OnceBuiltFieldsAreReadAndSetTypedAndEveryMismatchWarnsOnce) {
         const char* warning;
     };
     const std::vector<Case> cases = {
-        {"int written to a bool", [&] { return ByNameCalls::WriteInt(cabinet, Cabinet::fullyOpened, 1); },
-         "DefaultDoubleDoorCabinet.fullyOpened is not a int"},
-        {"float read from a bool", [&] { return ByNameCalls::ReadFloat(cabinet, Cabinet::fullyOpened, -1) != -1; },
-         "DefaultDoubleDoorCabinet.fullyOpened is not a float"},
-        {"target of another type", [&] { return ByNameCalls::WriteBool(example, Cabinet::fullyOpened, false); },
-         "LedgerExample is not a DefaultDoubleDoorCabinet"},
+        {"int written to a bool", [&] { return ByNameCalls::WriteInt(crossbow, Crossbow::isDone, 1); },
+         "DirozRovadCrossbow.isDone is not a int"},
+        {"float read from a bool", [&] { return ByNameCalls::ReadFloat(crossbow, Crossbow::isDone, -1) != -1; },
+         "DirozRovadCrossbow.isDone is not a float"},
+        {"target of another type", [&] { return ByNameCalls::WriteBool(example, Crossbow::isDone, false); },
+         "LedgerExample is not a DirozRovadCrossbow"},
         {"link of another type", [&] { return ByNameCalls::WriteLink(example, Example::owner, stranger); },
          "LedgerExample.owner cannot link a LedgerExample"},
-        {"not a link", [&] { return ByNameCalls::WriteLink(example, Example::count, cabinet); },
+        {"not a link", [&] { return ByNameCalls::WriteLink(example, Example::count, crossbow); },
          "LedgerExample.count is not a link"},
-        {"method on another type", [&] { return ByNameCalls::Call(cabinet, Example::Open); },
-         "DefaultDoubleDoorCabinet is not a LedgerExample"},
+        {"method on another type", [&] { return ByNameCalls::Call(crossbow, Example::Open); },
+         "DirozRovadCrossbow is not a LedgerExample"},
         {"no such method",
          [&] { return ByNameCalls::Call(script, PendingCalls::RovadLastMoment::OnLastMoment); },
          "RovadLastMoment has no method OnLastMoment"},
@@ -126,8 +126,8 @@ TEST(ByNameCalls, OnceBuiltFieldsAreReadAndSetTypedAndEveryMismatchWarnsOnce) {
         EXPECT_FALSE(c.attempt());
         EXPECT_EQ(world.CountLog(c.warning), 1);
     }
-    EXPECT_TRUE(cabinet->fullyOpened);
-    EXPECT_EQ(example->owner.get(), cabinet);
+    EXPECT_TRUE(crossbow->isDone);
+    EXPECT_EQ(example->owner.get(), crossbow);
     EXPECT_EQ(example->count, 3);
 }
 

@@ -24,6 +24,7 @@
 #include "game/player/PlayAsNPCController.h"
 #include "game/player/PlayerController.h"
 #include "game/player/ZedidDressController.h"
+#include "game/world/DefaultDoubleDoorCabinet.h"
 #include "tests/game/player/HeroTestWorld.h"
 
 using namespace engine;
@@ -34,22 +35,17 @@ using hero_test::HeroWorld;
 
 namespace {
 
-// The double-door cabinet as the closet reads it.
-class FakeCabinet : public Component {
+// Any component stands in for the companion closet's raycaster.
+class StandInRaycaster : public Component {
 public:
-    bool fullyOpened = false;
-    static void Describe(TypeBuilder<FakeCabinet>& t) {
-        t.Base<Component>();
-        t.Field("fullyOpened", &FakeCabinet::fullyOpened);
-    }
+    static void Describe(TypeBuilder<StandInRaycaster>& t) { t.Base<Component>(); }
 };
 
 struct ClosetWorld : HeroWorld {
     explicit ClosetWorld(int savedOutfit = 0) {
         data->loadOutIndex = savedOutfit;
-        world().registry().Add<FakeCabinet>("DefaultDoubleDoorCabinet");
         LoadFixtureScene("player-closet");
-        cabinet = GameObject::Find("Dressing Closet")->AddComponent<FakeCabinet>();
+        cabinet = GameObject::Find("Dressing Closet")->AddComponent<game::DefaultDoubleDoorCabinet>();
         closet = FindFirst<game::ChangeDressClosetController>();
         closet->closet = cabinet;
         Step(2);
@@ -66,7 +62,7 @@ struct ClosetWorld : HeroWorld {
     PlayerController* hero = nullptr;
     ZedidDressController* dress = nullptr;
     game::ChangeDressClosetController* closet = nullptr;
-    FakeCabinet* cabinet = nullptr;
+    game::DefaultDoubleDoorCabinet* cabinet = nullptr;
 };
 
 }  // namespace
@@ -194,8 +190,8 @@ TEST(ChangeDressClosetController, TheClosetAndItsCanvas) {
     EXPECT_EQ(w.data->loadOutIndex, 0) << "not while closed, even from the canvas";
 
     w.closet->CloseDressChangeCanvas();
-    w.cabinet->fullyOpened = true;
-    w.Step();
+    w.cabinet->leftOpen = w.cabinet->rightOpen = true;
+    w.Step(2);  // the cabinet, after the closet on their object, sees both doors first
     EXPECT_TRUE(interaction->activeSelf());
     w.closet->OpenDressChangeCanvas();
     w.Step();
@@ -267,7 +263,7 @@ TEST(CharacterCustomizationController, CostumesShowOneAtATime) {
 // and free her and the modal state.
 TEST(DirozDressChange, TheCompanionsCloset) {
     HeroWorld w;
-    w->registry().Add<FakeCabinet>("DefaultDoubleDoorCabinet");
+    w->registry().Add<StandInRaycaster>("StandInRaycaster");
     GameObject* her = GameObject::Create("Diroz");
     her->tag = "Player";
     her->SetActive(false);
@@ -284,7 +280,7 @@ TEST(DirozDressChange, TheCompanionsCloset) {
 
     GameObject* closetObject = GameObject::Create("Diroz Closet");
     auto* closet = closetObject->AddComponent<game::DirozDressChange>();
-    auto* ray = GameObject::Create("Ray")->AddComponent<FakeCabinet>();  // any component stands in for the raycaster
+    auto* ray = GameObject::Create("Ray")->AddComponent<StandInRaycaster>();
     ray->SetEnabled(false);
     closet->raycaster = ray;
     for (int i = 0; i < 2; ++i) closet->frames.emplace_back(GameObject::Create("Frame")->AddComponent<Image>());
