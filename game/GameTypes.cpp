@@ -209,6 +209,8 @@
 #include "game/riddles/prototypes/PuzzlePiece.h"
 #include "game/riddles/prototypes/SortSymbolRiddle.h"
 #include "game/riddles/quiz/ThreePictureRiddleController.h"
+#include "game/riddles/ritual/GrandfatherRitualRiddle.h"
+#include "game/riddles/ritual/PlaceAndPickUpObjects.h"
 #include "game/services/AnimationAudioPlayer.h"
 #include "game/services/AudioData.h"
 #include "game/services/AudioManager.h"
@@ -258,15 +260,34 @@
 #include "game/story/telecabin/ZedidDirozAfterElevatorDialogueFirstPostAction.h"
 #include "game/story/telecabin/ZedidDirozLiftKeyDialoguePostAction.h"
 #include "game/story/telecabin/ZedidDirozLiftKeyPickUpPostAction.h"
+#include "game/world/BrowseBoxController.h"
 #include "game/world/CabinetSystem.h"
+#include "game/world/ChainsawController.h"
+#include "game/world/ChainsawRotation.h"
 #include "game/world/CoffinController.h"
+#include "game/world/CrankWheelController.h"
 #include "game/world/DefaultDoubleDoorCabinet.h"
 #include "game/world/DoubleDoorClosetSystem.h"
+#include "game/world/ItemPlacementFromInventory.h"
+#include "game/world/LifterMechanicController.h"
+#include "game/world/PendulumMotion.h"
+#include "game/world/PendulumMovement.h"
+#include "game/world/PendulumSFXController.h"
+#include "game/world/PoisonShowerController.h"
+#include "game/world/RevealerController.h"
 #include "game/world/RollUpGateController.h"
+#include "game/world/Rotator.h"
+#include "game/world/SampleStatuePickUp.h"
+#include "game/world/SampleStatuePlacement.h"
+#include "game/world/SevenSegmentController.h"
+#include "game/world/SpotLightTrigger.h"
+#include "game/world/SpotlightColliderTest.h"
+#include "game/world/TelephoneConversation.h"
 #include "game/world/TimedDoorController.h"
 #include "game/world/ToggleController.h"
 #include "game/world/UnlockingMechanicController.h"
 #include "game/world/UnlockingMechanicTest.h"
+#include "game/world/VibrationController.h"
 
 namespace game {
 
@@ -441,6 +462,26 @@ void RegisterGameTypes(engine::Registry& registry) {
     registry.Add<RollUpGateController>("RollUpGateController");
     registry.Add<TimedDoorController>("TimedDoorController");
     registry.Add<ToggleController>("ToggleController");
+    registry.Add<ItemPlacementFromInventory>("ItemPlacementFromInventory");
+    registry.Add<SampleStatuePlacement>("SampleStatuePlacement");
+    registry.Add<SampleStatuePickUp>("SampleStatuePickUp");
+    registry.Add<CrankWheelController>("CrankWheelController");
+    registry.Add<LifterMechanicController>("LifterMechanicController");
+    registry.Add<RevealerController>("RevealerController");
+    registry.Add<BrowseBoxController>("BrowseBoxController");
+    registry.Add<VibrationController>("VibrationController");
+    registry.Add<TelephoneConversation>("TelephoneConversation");
+    registry.Add<ChainsawController>("ChainsawController");
+    registry.Add<ChainsawRotation>("ChainsawRotation");
+    registry.Add<Rotator>("Rotator");
+    registry.Add<PendulumMotion>("PendulumMotion");
+    registry.Add<PendulumMovement>("PendulumMovement");
+    registry.Add<PendulumSFXController>("PendulumSFXController");
+    registry.Add<PoisonShowerController>("PoisonShowerController");
+    registry.Add<LightingPattern>("LightingPattern");
+    registry.Add<SpotLightTrigger>("SpotLightTrigger");
+    registry.Add<SevenSegmentController>("SevenSegmentController");
+    registry.Add<SpotlightColliderTest>("SpotlightColliderTest");
 
     // riddles/
     registry.Add<BaseRiddle>("BaseRiddle");
@@ -450,6 +491,10 @@ void RegisterGameTypes(engine::Registry& registry) {
     registry.Add<PickLockController>("PickLockController");
     registry.Add<DoubleTouchAssignmentController>("DoubleTouchAssignmentController");
     registry.Add<ChestLockController>("ChestLockController");
+    registry.Add<GrandfatherRitualRiddle>("GrandfatherRitualRiddle");
+    registry.Enum<PlaceAndPickUpObjects::Status>("PlaceAndPickUpObjects.Status", {{"none", PlaceAndPickUpObjects::Status::none}, {"placed", PlaceAndPickUpObjects::Status::placed}, {"pickUp", PlaceAndPickUpObjects::Status::pickUp}});
+    registry.Enum<PlaceAndPickUpObjects::PointerStatus>("PlaceAndPickUpObjects.PointerStatus", {{"_out", PlaceAndPickUpObjects::PointerStatus::_out}, {"_in", PlaceAndPickUpObjects::PointerStatus::_in}});
+    registry.Add<PlaceAndPickUpObjects>("PlaceAndPickUpObjects");
     registry.Add<LockerLockController>("LockerLockController");
     registry.Add<LockerController>("LockerController");
     registry.Add<SafeRiddleController::SafePattern>("SafeRiddleController.SafePattern");

@@ -55,15 +55,15 @@ struct PendingCalls {
         static constexpr PendingMethod CutSceneDone{type, "CutSceneDone"};
     };
 
-    // The wheel turned by a crank.
-    struct CrankWheelController {
-        static constexpr PendingType type{"CrankWheelController"};
-        static constexpr PendingMethod PlaceCrank{type, "PlaceCrank"};
+    // The factory's chainsaw trap: the saw reached the companion.
+    struct ChainsawTriggerPostAction {
+        static constexpr PendingType type{"ChainsawTriggerPostAction"};
+        static constexpr PendingMethod KillDiroz{type, "KillDiroz"};
     };
-    // The two-door closet locked by a chain.
-    struct DoubleDoorClosetSystem {
-        static constexpr PendingType type{"DoubleDoorClosetSystem"};
-        static constexpr PendingMethod UnlockChain{type, "UnlockChain"};
+    // The gramophone's story script of the candle ritual's room.
+    struct GramaphonePostAction {
+        static constexpr PendingType type{"GramaphonePostAction"};
+        static constexpr PendingMethod CheckForGramaphonePostAction{type, "CheckForGramaphonePostAction"};
     };
 
     // The story's cutscene in which the companion shoots Rovad with the crossbow.
@@ -97,9 +97,9 @@ struct PendingCalls {
     static constexpr PendingType kAll[] = {
         RovadViriziCutscenePostAction::type,
         DirozRovadCrossbow::type,      RovadLastMoment::type,
-        CrankWheelController::type,    DoubleDoorClosetSystem::type,
         LedgerExample::type,
         TortureRoomPostAction::type,
+        ChainsawTriggerPostAction::type, GramaphonePostAction::type,
     };
 };
 

@@ -10,7 +10,7 @@ namespace game {
 // Progress of the candle ritual, saved with the game. The ritual itself
 // gives the strings and flags their meaning.
 struct RitualRiddleStates {
-    // Order in which the candles were lit so far, as the ritual writes it.
+    // Ids of the candles blown out so far in the order phase, in that order.
     std::string currentOrder;
     // Which of the five candles burn.
     std::vector<bool> candleOn = std::vector<bool>(5, false);

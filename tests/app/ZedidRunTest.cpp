@@ -6,6 +6,7 @@
 #include <array>
 #include <chrono>
 #include <csignal>
+#include <cstdlib>
 #include <cstdio>
 #include <filesystem>
 #include <fstream>
@@ -371,6 +372,64 @@ TEST_F(ZedidExecutable, TheRiddleCorridorScreensOpenFromTheirObjectsAndClose) {
     for (const char* screen : {"Barred-Door-Lock", "Hand-Print-Plate", "Book-Shelf", "Wall-Clocks", "Locker-Dial",
                                "Gramophone-Crank", "Safe-Door", "Fuse-Box", "Vent", "Piano-Lid"})
         EXPECT_TRUE(std::filesystem::exists(dir / (std::string("screen-") + screen + ".png"))) << screen;
+}
+
+// The world samples' scripted runs. In the prop room the hero walks into the
+// chainsaw trap and waits: the saw ends at its end point and the clock holds
+// 00:00 in red. In the ritual room the whole ritual is played: the candles
+// end out and the door the ritual opens stands open.
+TEST_F(ZedidExecutable, TheWorldSampleScriptsRunTheChainsawTrapAndTheCandleRitual) {
+    const struct {
+        const char* scene;
+        const char* script;
+        const char* screenshot;
+    } runs[] = {
+        {"PropsAndTraps", "props-chainsaw.input", "props-chainsaw.png"},
+        {"RitualRoom", "ritual-room.input", "ritual-done.png"},
+    };
+    for (const auto& r : runs) {
+        SCOPED_TRACE(r.scene);
+        const std::string script = std::string(ZEDID_SOURCE_DIR) + "/tests/world/" + r.script;
+        RunResult run = RunZedid(std::string("--headless --scene ") + r.scene + " --input '" + script + "' --data-dir " + Data(),
+                                 "cd '" + dir.string() + "' && ");
+        ASSERT_EQ(run.exitCode, 0) << run.output;
+        EXPECT_EQ(run.output.find("[error]"), std::string::npos) << run.output;
+        EXPECT_EQ(run.output.find("no active object"), std::string::npos) << "every tap found its object: " << run.output;
+        std::string error;
+        std::unique_ptr<engine::Texture> image = engine::DecodeImageFile(dir / r.screenshot, error);
+        ASSERT_TRUE(image) << error;
+        // Colours drawn only by the parts the run must end with (or without).
+        const auto count = [&](std::uint8_t red, std::uint8_t green, std::uint8_t blue) {
+            int n = 0;
+            for (int y = 0; y < image->height(); ++y)
+                for (int x = 0; x < image->width(); ++x) {
+                    const std::uint8_t* p = image->row(y) + 4 * x;
+                    if (std::abs(p[0] - red) < 8 && std::abs(p[1] - green) < 8 && std::abs(p[2] - blue) < 8) ++n;
+                }
+            return n;
+        };
+        if (std::string(r.scene) == "PropsAndTraps") {
+            EXPECT_GT(count(0xE0, 0x40, 0x40), 50) << "the clock's digits are lit in bad";
+            EXPECT_EQ(count(0x40, 0xE0, 0x40), 0) << "no digit in ok";
+            EXPECT_EQ(count(0xE0, 0xC0, 0x40), 0) << "no digit in warning";
+            // The saw's own colour, all of it near the right edge where its end point is.
+            int saw = 0, short_of_the_end = 0;
+            for (int y = 0; y < image->height(); ++y)
+                for (int x = 0; x < image->width(); ++x) {
+                    const std::uint8_t* p = image->row(y) + 4 * x;
+                    if (std::abs(p[0] - 0xD0) < 8 && std::abs(p[1] - 0x60) < 8 && std::abs(p[2] - 0x60) < 8) {
+                        ++saw;
+                        if (x < image->width() * 3 / 4) ++short_of_the_end;
+                    }
+                }
+            EXPECT_GT(saw, 100) << "the saw is not in the picture";
+            EXPECT_EQ(short_of_the_end, 0) << "the saw stopped short of its end";
+        } else {
+            EXPECT_EQ(count(0xFF, 0xB0, 0x30), 0) << "a candle still burns";
+            EXPECT_GT(count(0x10, 0x10, 0x10), 500) << "the door is not open";
+            EXPECT_EQ(count(0x5A, 0x3A, 0x22), 0) << "the closed door still shows";
+        }
+    }
 }
 
 }  // namespace

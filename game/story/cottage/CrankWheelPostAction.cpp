@@ -2,7 +2,6 @@
 
 #include "engine/core/GameObject.h"
 #include "engine/reflect/TypeBuilder.h"
-#include "game/core/ByNameCalls.h"
 #include "game/story/common/StoryFlags.h"
 
 namespace game {
@@ -14,7 +13,7 @@ void CrankWheelPostAction::OnCreated() {
 }
 
 void CrankWheelPostAction::DoAction() {
-    ByNameCalls::Call(wheelController.get(), PendingCalls::CrankWheelController::PlaceCrank);
+    if (CrankWheelController* wheel = wheelController.get()) wheel->PlaceCrank();
     MarkDone(*this);
 }
 

@@ -2,14 +2,15 @@
 
 #include "engine/core/Ref.h"
 #include "game/core/PostInteractionEventBase.h"
+#include "game/world/CrankWheelController.h"
 
 namespace game {
 
 // Fits the crank on the crank wheel.
 class CrankWheelPostAction : public PostInteractionEventBase {
 public:
-    // The wheel (a CrankWheelController).
-    engine::Ref<engine::Component> wheelController;
+    // The wheel the crank goes on.
+    engine::Ref<CrankWheelController> wheelController;
 
     // Places the crank and sets the step flag.
     void DoAction() override;

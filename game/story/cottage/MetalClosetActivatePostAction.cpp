@@ -3,7 +3,6 @@
 #include "engine/audio/AudioSource.h"
 #include "engine/core/GameObject.h"
 #include "engine/reflect/TypeBuilder.h"
-#include "game/core/ByNameCalls.h"
 #include "game/core/GameData.h"
 
 namespace game {
@@ -17,9 +16,9 @@ void MetalClosetActivatePostAction::OnCreated() {
 void MetalClosetActivatePostAction::DoAction() {
     if (engine::GameObject* shown = interaction.get()) shown->SetActive(false);
     GameData::GetInstance()->SaveStepIndex(stepIndex);
-    if (engine::Component* closet = metalCloset.get()) {
+    if (DoubleDoorClosetSystem* closet = metalCloset.get()) {
         closet->SetEnabled(true);
-        ByNameCalls::Call(closet, PendingCalls::DoubleDoorClosetSystem::UnlockChain);
+        closet->UnlockChain();
     }
     if (engine::AudioSource* sound = metalClosetSFX.get()) sound->SetEnabled(true);
     if (auto* own = gameObject().GetComponent<engine::AudioSource>()) own->PlayDelayed(0.1f);

@@ -2,6 +2,7 @@
 
 #include "engine/core/Ref.h"
 #include "game/core/PostInteractionEventBase.h"
+#include "game/world/DoubleDoorClosetSystem.h"
 
 namespace engine {
 class AudioSource;
@@ -15,8 +16,8 @@ class MetalClosetActivatePostAction : public PostInteractionEventBase {
 public:
     // The interaction that stood for the chained closet, hidden.
     engine::Ref<engine::GameObject> interaction;
-    // The closet (a DoubleDoorClosetSystem), switched on and unchained.
-    engine::Ref<engine::Component> metalCloset;
+    // The closet, switched on and unchained.
+    engine::Ref<DoubleDoorClosetSystem> metalCloset;
     // The closet's own sound, switched on with it.
     engine::Ref<engine::AudioSource> metalClosetSFX;
 
