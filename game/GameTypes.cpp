@@ -161,6 +161,12 @@
 #include "game/player/ZedidDressController.h"
 #include "game/player/ZedidNoEnergyEvent.h"
 #include "game/player/ZedidRandomAnimationController.h"
+#include "game/riddles/board/ChessBoard.h"
+#include "game/riddles/board/ChessRiddleController.h"
+#include "game/riddles/board/GearRiddleController.h"
+#include "game/riddles/board/GearsMoveController.h"
+#include "game/riddles/board/ScaleRiddleController.h"
+#include "game/riddles/board/ScaleRiddlePlaceObjects.h"
 #include "game/riddles/dials/ArcherRiddleController.h"
 #include "game/riddles/dials/ClockHandController.h"
 #include "game/riddles/dials/ClockHandRotation.h"
@@ -172,6 +178,10 @@
 #include "game/riddles/chess/ChessCell.h"
 #include "game/riddles/chess/ChessManager.h"
 #include "game/riddles/chess/ChessPieces.h"
+#include "game/riddles/drag/DragUIWantObject.h"
+#include "game/riddles/drag/PictureSlideDragMissingItem.h"
+#include "game/riddles/drag/PictureSlideRiddleController.h"
+#include "game/riddles/drag/ThanosHandRiddleController.h"
 #include "game/riddles/frame/BaseRiddle.h"
 #include "game/riddles/frame/MoonDoorRiddleController.h"
 #include "game/riddles/frame/RiddleCanvasDisable.h"
@@ -542,6 +552,18 @@ void RegisterGameTypes(engine::Registry& registry) {
     registry.Add<PatrolController::Pattern>("PatrolController.Pattern");
     registry.Add<PatrolController>("PatrolController");
     registry.Add<PatrolTrigger>("PatrolTrigger");
+    registry.Add<ChessRiddleController::Pattern>("ChessRiddleController.Pattern");
+    registry.Add<ChessRiddleController>("ChessRiddleController");
+    registry.Add<ChessBoard::Piece>("ChessBoard.Piece");
+    registry.Add<ChessBoard>("ChessBoard");
+    registry.Add<GearRiddleController>("GearRiddleController");
+    registry.Add<GearsMoveController>("GearsMoveController");
+    registry.Add<ScaleRiddlePlaceObjects>("ScaleRiddlePlaceObjects");
+    registry.Add<ScaleRiddleController>("ScaleRiddleController");
+    registry.Add<PictureSlideRiddleController>("PictureSlideRiddleController");
+    registry.Add<PictureSlideDragMissingItem>("PictureSlideDragMissingItem");
+    registry.Add<DragUIWantObject>("DragUIWantObject");
+    registry.Add<ThanosHandRiddleController>("ThanosHandRiddleController");
 
     // combat/
     registry.Enum<RiduController::RiduStatus>("RiduController.RiduStatus", {{"idle", RiduController::RiduStatus::idle}, {"crouch_ide", RiduController::RiduStatus::crouch_ide}, {"crouch_walk", RiduController::RiduStatus::crouch_walk}, {"crouch_walk_angry", RiduController::RiduStatus::crouch_walk_angry}, {"crouch_disappear", RiduController::RiduStatus::crouch_disappear}, {"crouch_appear", RiduController::RiduStatus::crouch_appear}, {"scream", RiduController::RiduStatus::scream}, {"jen", RiduController::RiduStatus::jen}, {"ghost_idle", RiduController::RiduStatus::ghost_idle}, {"ghost_walk", RiduController::RiduStatus::ghost_walk}});
