@@ -432,4 +432,31 @@ TEST_F(ZedidExecutable, TheWorldSampleScriptsRunTheChainsawTrapAndTheCandleRitua
     }
 }
 
+// The board room's script: the picture slid home and its missing tile
+// dragged in, both gems in the stone hand, which opens on its key.
+TEST_F(ZedidExecutable, TheBoardRoomScriptFinishesThePictureAndOpensTheHand) {
+    const std::string script = std::string(ZEDID_SOURCE_DIR) + "/tests/riddles/boardroom.input";
+    RunResult run = RunZedid("--headless --scene BoardRoom --input '" + script + "' --data-dir " + Data(),
+                             "cd '" + dir.string() + "' && ");
+    ASSERT_EQ(run.exitCode, 0) << run.output;
+    EXPECT_EQ(run.faultLines(), 0) << run.output;
+    std::string error;
+    std::unique_ptr<engine::Texture> image = engine::DecodeImageFile(dir / "boardroom-hand.png", error);
+    ASSERT_TRUE(image) << error;
+    // Near a colour: labels and edges are drawn over some pixels.
+    auto near = [&](int x, int y, std::array<int, 3> want) {
+        const std::uint8_t* p = image->row(y) + 4 * x;
+        for (int c = 0; c < 3; ++c)
+            if (std::abs(p[c] - want[c]) > 24) return false;
+        return true;
+    };
+    // The scene copy, left of the hand's screen: its middle holds the tile
+    // slid there and its corner the missing tile, so it is whole.
+    EXPECT_TRUE(near(190, 295, {0xB0, 0x8A, 0x70})) << "the middle of the picture";
+    EXPECT_TRUE(near(240, 345, {0x5A, 0x74, 0xA6})) << "the missing tile in the scene copy";
+    // The hand's screen shows the open hand and, on it, the key.
+    EXPECT_TRUE(near(900, 305, {0xD9, 0xC4, 0x8A})) << "the key";
+    EXPECT_TRUE(near(960, 450, {0xB0, 0xAC, 0x9E})) << "the open hand";
+}
+
 }  // namespace
