@@ -554,7 +554,6 @@ void RegisterGameTypes(engine::Registry& registry) {
     registry.Add<PatrolTrigger>("PatrolTrigger");
     registry.Add<ChessRiddleController::Pattern>("ChessRiddleController.Pattern");
     registry.Add<ChessRiddleController>("ChessRiddleController");
-    registry.Add<ChessBoard::Piece>("ChessBoard.Piece");
     registry.Add<ChessBoard>("ChessBoard");
     registry.Add<GearRiddleController>("GearRiddleController");
     registry.Add<GearsMoveController>("GearsMoveController");

@@ -9,13 +9,6 @@ void ChessBoard::SetPiecePlaceIndexByName(std::string_view name, int placeIndex)
         if (piece.pieceName == name) piece.SetPiecePlaceIndex(placeIndex);
 }
 
-void ChessBoard::Piece::Describe(engine::TypeBuilder<Piece>& t) {
-    t.Field("pieceName", &Piece::pieceName);
-    t.Field("placeIndex", &Piece::placeIndex);
-    t.Field("defaultIndex", &Piece::defaultIndex);
-    t.Field("pieceSprite", &Piece::pieceSprite);
-}
-
 void ChessBoard::Describe(engine::TypeBuilder<ChessBoard>& t) {
     t.Base<engine::Asset>();
     t.Field("pieces", &ChessBoard::pieces);

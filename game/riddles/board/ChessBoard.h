@@ -1,11 +1,10 @@
 #pragma once
 
-#include <string>
 #include <string_view>
 #include <vector>
 
 #include "engine/assets/Asset.h"
-#include "game/core/Picture.h"
+#include "game/core/ChessRiddleBoard.h"
 
 namespace engine {
 template <class T> class TypeBuilder;
@@ -18,21 +17,8 @@ namespace game {
 // data that names it.
 class ChessBoard : public engine::Asset {
 public:
-    // One piece and where it stands.
-    struct Piece {
-        // The piece's name; several pieces may share one.
-        std::string pieceName;
-        // Board square where it stands now.
-        int placeIndex = 0;
-        // Its starting square.
-        int defaultIndex = 0;
-        Picture pieceSprite;
-
-        void SetToDefault() { placeIndex = defaultIndex; }
-        void SetPiecePlaceIndex(int newIndex) { placeIndex = newIndex; }
-
-        static void Describe(engine::TypeBuilder<Piece>& t);
-    };
+    // One piece and where it stands: the same record the game state keeps.
+    using Piece = ChessPiece;
 
     std::vector<Piece> pieces;
 

@@ -20,10 +20,6 @@ namespace game {
 namespace {
 constexpr engine::Color kGreen{0, 1, 0, 1};
 
-template <class T> T* At(const std::vector<engine::Ref<T>>& list, int index) {
-    return index >= 0 && index < static_cast<int>(list.size()) ? list[index].get() : nullptr;
-}
-
 void Show(engine::Image* image, bool shown) {
     if (image) image->gameObject().SetActive(shown);
 }
@@ -59,7 +55,7 @@ void GearRiddleController::OnEnable() {
         const bool considered = useAlternateHasWon ? !excludes.empty() && !Excluded(item) : item != 0;
         if (!considered || Held(item)) continue;
         Frame(item, false);
-        engine::Image* image = At(itemImage, item);
+        engine::Image* image = RiddleChecks::At(itemImage, item);
         Show(image, false);
         if (image)
             if (engine::GameObject* parent = image->gameObject().parentObject())
@@ -74,12 +70,12 @@ void GearRiddleController::OnFrame() {
 }
 
 void GearRiddleController::Frame(int item, bool selected) {
-    if (engine::Image* frame = At(frameOutlineColors, item)) frame->color = selected ? kGreen : engine::Color::white();
+    if (engine::Image* frame = RiddleChecks::At(frameOutlineColors, item)) frame->color = selected ? kGreen : engine::Color::white();
 }
 
 void GearRiddleController::Indicators(bool shown) {
     for (int place = 0; place < kCount; ++place)
-        Show(At(placesIndicator, place), shown && !placed[place]);
+        Show(RiddleChecks::At(placesIndicator, place), shown && !placed[place]);
 }
 
 void GearRiddleController::SelectItem(int item) {
@@ -121,9 +117,9 @@ void GearRiddleController::SelectPlace(int place) {
 
 void GearRiddleController::Place(int item, int place) {
     Frame(item, false);
-    Show(At(itemImage, item), false);
-    if (engine::Image* image = At(placesImage, place)) {
-        if (const engine::Image* tray = At(itemImage, item)) image->sprite = tray->sprite;
+    Show(RiddleChecks::At(itemImage, item), false);
+    if (engine::Image* image = RiddleChecks::At(placesImage, place)) {
+        if (const engine::Image* tray = RiddleChecks::At(itemImage, item)) image->sprite = tray->sprite;
         if (item < static_cast<int>(placesSize.size()))
             if (auto* rect = dynamic_cast<engine::RectTransform*>(&image->transform()))
                 rect->SetSizeDelta(placesSize[item]);
@@ -135,8 +131,8 @@ void GearRiddleController::Place(int item, int place) {
 
 void GearRiddleController::TakeBack(int place) {
     const int item = placeIndexHasItem[place];
-    Show(At(itemImage, item), true);
-    if (engine::Image* image = At(placesImage, place)) {
+    Show(RiddleChecks::At(itemImage, item), true);
+    if (engine::Image* image = RiddleChecks::At(placesImage, place)) {
         image->sprite = {};
         Show(image, false);
     }

@@ -21,10 +21,6 @@ namespace game {
 namespace {
 constexpr engine::Color kGreen{0, 1, 0, 1};
 
-template <class T> T* At(const std::vector<engine::Ref<T>>& list, int index) {
-    return index >= 0 && index < static_cast<int>(list.size()) ? list[index].get() : nullptr;
-}
-
 void SetAlpha(engine::Image* image, float alpha) {
     if (image) image->color.a = alpha;
 }
@@ -54,7 +50,7 @@ void ScaleRiddlePlaceObjects::OnEnable() {
     GameData& data = *GameData::GetInstance();
     for (int i = 0; i < static_cast<int>(allItems.size()); ++i) {
         const BaseItem* item = allItems[i].get();
-        engine::Image* image = At(objectsImages, i);
+        engine::Image* image = RiddleChecks::At(objectsImages, i);
         if (!item || !image) continue;
         if (Required(*item) && !data.HasItem(item->itemName)) {
             SetAlpha(image, 0);
@@ -90,14 +86,14 @@ void ScaleRiddlePlaceObjects::SelectItem(int id) {
     if (id < 0 || id >= static_cast<int>(allItems.size())) return;
     currentSelected = allItems[id];
     currentSelectedObjectIndex = id;
-    if (engine::Image* previous = At(selectedOutline, currentSelectedOutlineIndex)) previous->color = engine::Color::white();
+    if (engine::Image* previous = RiddleChecks::At(selectedOutline, currentSelectedOutlineIndex)) previous->color = engine::Color::white();
     currentSelectedOutlineIndex = id;
-    if (engine::Image* outline = At(selectedOutline, id)) outline->color = kGreen;
+    if (engine::Image* outline = RiddleChecks::At(selectedOutline, id)) outline->color = kGreen;
     Play(sfx_click);
 }
 
 void ScaleRiddlePlaceObjects::ShowInTray(int id) {
-    engine::Image* image = At(objectsImages, id);
+    engine::Image* image = RiddleChecks::At(objectsImages, id);
     if (!image) return;
     if (id >= 0 && id < static_cast<int>(allItems.size()) && allItems[id]) image->sprite = allItems[id]->itemIcon;
     SetAlpha(image, 1);
@@ -109,14 +105,14 @@ void ScaleRiddlePlaceObjects::SelectPlace(int place) {
     const int group = place / 2;
     if (vacancy[place] && currentSelected) {
         const int id = currentSelectedObjectIndex;
-        if (engine::Image* image = At(placesImages, place)) {
+        if (engine::Image* image = RiddleChecks::At(placesImages, place)) {
             image->sprite = currentSelected->itemIcon;
             SetAlpha(image, 1);
         }
         if (emptyObjectSlot) {
-            SetAlpha(At(objectsImages, id), 0);
-            SetButton(At(objectsImages, id), false);
-            if (engine::Image* outline = At(selectedOutline, id)) outline->color = engine::Color::white();
+            SetAlpha(RiddleChecks::At(objectsImages, id), 0);
+            SetButton(RiddleChecks::At(objectsImages, id), false);
+            if (engine::Image* outline = RiddleChecks::At(selectedOutline, id)) outline->color = engine::Color::white();
         }
         placedItems[place] = currentSelected;
         placedItemsId[place] = id;
@@ -126,7 +122,7 @@ void ScaleRiddlePlaceObjects::SelectPlace(int place) {
         Play(sfx_place);
     } else if (!vacancy[place] && !currentSelected) {
         const int id = placedItemsId[place];
-        SetAlpha(At(placesImages, place), 0);
+        SetAlpha(RiddleChecks::At(placesImages, place), 0);
         ShowInTray(id);
         totalWeights[group] -= id >= 0 && id < static_cast<int>(weights.size()) ? weights[id] : 0.0f;
         placedItems[place] = {};
@@ -157,7 +153,7 @@ engine::Routine ScaleRiddlePlaceObjects::Solved() {
 
 void ScaleRiddlePlaceObjects::ResetOrder() {
     for (int place = 0; place < kPlaces; ++place) {
-        SetAlpha(At(placesImages, place), 0);
+        SetAlpha(RiddleChecks::At(placesImages, place), 0);
         placedItems[place] = {};
         vacancy[place] = true;
     }

@@ -3,6 +3,7 @@
 #include <cstddef>
 #include <string>
 #include <string_view>
+#include <vector>
 
 #include "engine/core/Ref.h"
 
@@ -30,6 +31,12 @@ struct RiddleChecks {
     // Whether `index` is a position of an array of `size` entries named
     // `array`; one outside is logged once.
     static bool InRange(int index, std::size_t size, const engine::Component& owner, std::string_view array);
+
+    // Entry `index` of an authored list of links; null outside the list or
+    // for an empty link.
+    template <class T> static T* At(const std::vector<engine::Ref<T>>& list, int index) {
+        return index >= 0 && index < static_cast<int>(list.size()) ? list[index].get() : nullptr;
+    }
 
     // The step flag at `index`; false, with a warning, outside the flags.
     static bool Step(int index);

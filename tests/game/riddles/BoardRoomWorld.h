@@ -13,6 +13,7 @@
 #include "engine/core/World.h"
 #include "game/core/GameData.h"
 #include "game/player/InventoryController.h"
+#include "tests/game/riddles/RiddleTestWorld.h"
 #include "tests/support/TestWorld.h"
 
 // The board and drag riddles are tested on the sample scene that shows
@@ -45,7 +46,7 @@ public:
     engine::GameObject& AnyObject(const std::string& name) {
         for (const auto& scene : world().scenes())
             for (engine::GameObject* root : scene->rootObjects())
-                if (engine::GameObject* found = Under(*root, name)) return *found;
+                if (engine::GameObject* found = riddle_test::FindUnder(*root, name)) return *found;
         ADD_FAILURE() << "no object " << name;
         return *world().scenes().front()->rootObjects().front();
     }
@@ -74,14 +75,6 @@ public:
         return out;
     }
     void ForgetSounds() { world().Module<engine::AudioModule>()->nullDevice()->ClearLog(); }
-
-private:
-    static engine::GameObject* Under(engine::GameObject& object, const std::string& name) {
-        if (object.name == name) return &object;
-        for (engine::Transform* child : object.transform().children())
-            if (engine::GameObject* found = Under(child->gameObject(), name)) return found;
-        return nullptr;
-    }
 };
 
 }  // namespace board_test

@@ -48,6 +48,14 @@ public:
     static void Describe(engine::TypeBuilder<ButtonWatch>& t) { t.Base<engine::Component>(); }
 };
 
+// `object` or the first object of that name below it, active or not.
+inline engine::GameObject* FindUnder(engine::GameObject& object, const std::string& name) {
+    if (object.name == name) return &object;
+    for (engine::Transform* child : object.transform().children())
+        if (engine::GameObject* found = FindUnder(child->gameObject(), name)) return found;
+    return nullptr;
+}
+
 inline testing_support::TestWorld::Options RiddleOptions(double frameTime) {
     testing_support::TestWorld::Options o;
     o.frameTime = frameTime;
@@ -97,12 +105,7 @@ public:
     }
 
 private:
-    static engine::GameObject* Under(engine::GameObject& object, const std::string& name) {
-        if (object.name == name) return &object;
-        for (engine::Transform* child : object.transform().children())
-            if (engine::GameObject* found = Under(child->gameObject(), name)) return found;
-        return nullptr;
-    }
+    static engine::GameObject* Under(engine::GameObject& object, const std::string& name) { return FindUnder(object, name); }
     void Note(game::Action<>& event, const char* line) {
         event.Subscribe([line] { Log().push_back(line); });
     }
