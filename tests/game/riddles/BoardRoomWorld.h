@@ -32,7 +32,8 @@ inline const std::string kGearBig = "چرخ‌دندهٔ بزرگ";
 class BoardRoomWorld : public testing_support::TestWorld {
 public:
     explicit BoardRoomWorld(double frameTime = 1.0 / 60.0, const std::vector<std::string>& held = {})
-        : TestWorld(ShippedContent(frameTime)) {
+        : BoardRoomWorld(ShippedContent(frameTime), held) {}
+    explicit BoardRoomWorld(const Options& options, const std::vector<std::string>& held = {}) : TestWorld(options) {
         data().itemIds.clear();
         data().docIds.clear();
         for (const std::string& name : held) data().AddItem(name);

@@ -2,6 +2,9 @@
 // missing tile, the drop targets and the gem hand.
 #include <gtest/gtest.h>
 
+#include <unistd.h>
+
+#include <filesystem>
 #include <string>
 #include <vector>
 
@@ -9,6 +12,7 @@
 #include "engine/core/World.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/Image.h"
+#include "game/core/SaveAndLoadSystem.h"
 #include "game/player/InventorySlot.h"
 #include "game/riddles/drag/DragUIWantObject.h"
 #include "game/riddles/drag/PictureSlideDragMissingItem.h"
@@ -240,6 +244,36 @@ TEST(DropTarget, RestoredFromItsFlag) {
     EXPECT_FALSE(w.Active("Red Gem Slot"));
     EXPECT_EQ(w.On<Image>("Red Socket Gem").color, Color::white());
     EXPECT_TRUE(w.Active("Statue Red Gem"));
+}
+
+// A gem placed, the game saved and read back: the next opening shows it in
+// its socket, and it is no longer held.
+TEST(DropTarget, APlacedGemSurvivesASaveAndLoad) {
+    const std::filesystem::path folder =
+        std::filesystem::temp_directory_path() / ("zedid-board-save-" + std::to_string(::getpid()));
+    std::filesystem::remove_all(folder);
+    testing_support::TestWorld::Options o = testing_support::TestWorld::ShippedContent();
+    o.dataFolder = folder;
+    {
+        BoardRoomWorld w(o, {kRedGem, kGreenGem});
+        w.Open("Hand Panel");
+        w.Drag(w.CentreOf("Red Gem Slot"), w.CentreOf("Red Socket"));
+        w.Step();
+        ASSERT_TRUE(w.On<DragUIWantObject>("Red Socket").done);
+        ASSERT_TRUE(game::GameData::SaveGame().ok);
+    }
+    BoardRoomWorld fresh(o);
+    const game::LoadResult loaded = game::SaveAndLoadSystem::LoadGame();
+    ASSERT_EQ(loaded.state, game::SaveFileState::Readable);
+    fresh.data().LoadFromGameDataBinary(loaded.get());
+    fresh.Open("Hand Panel");
+    EXPECT_TRUE(fresh.On<DragUIWantObject>("Red Socket").done);
+    EXPECT_FALSE(fresh.On<DragUIWantObject>("Green Socket").done);
+    EXPECT_FALSE(fresh.data().HasItem(kRedGem));
+    EXPECT_TRUE(fresh.data().HasItem(kGreenGem));
+    EXPECT_TRUE(fresh.Active("Green Gem Slot"));
+    EXPECT_FALSE(fresh.Active("Red Gem Slot"));
+    std::filesystem::remove_all(folder);
 }
 
 // A gem picked up after the hand was first opened can still be placed.
