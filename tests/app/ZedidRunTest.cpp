@@ -459,4 +459,32 @@ TEST_F(ZedidExecutable, TheBoardRoomScriptFinishesThePictureAndOpensTheHand) {
     EXPECT_TRUE(near(960, 450, {0xB0, 0xAC, 0x9E})) << "the open hand";
 }
 
+// The board room's picture quiz, on a fixed seed: the lever opens it, six
+// right taps win it (each set shown once, so no second pass ran), and its
+// stand-in script opens the door beside it.
+TEST_F(ZedidExecutable, TheBoardRoomQuizIsWonOnAFixedSeedAndOpensItsDoor) {
+    const std::string script = std::string(ZEDID_SOURCE_DIR) + "/tests/riddles/board-quiz.input";
+    RunResult run = RunZedid("--headless --scene BoardRoom --seed 11 --log-level debug --input '" + script +
+                                 "' --data-dir " + Data(),
+                             "cd '" + dir.string() + "' && ");
+    ASSERT_EQ(run.exitCode, 0) << run.output;
+    // Run at debug level for the quiz's own lines: no warning or error among them.
+    EXPECT_EQ(run.output.find("[error]"), std::string::npos) << run.output;
+    EXPECT_EQ(run.output.find("[warning]"), std::string::npos) << run.output;
+    EXPECT_EQ(run.output.find("no active object"), std::string::npos) << "every tap found its object: " << run.output;
+    std::size_t sets = 0;
+    for (std::size_t at = run.output.find("a set shown"); at != std::string::npos;
+         at = run.output.find("a set shown", at + 1))
+        ++sets;
+    EXPECT_EQ(sets, 6u) << run.output;
+    std::string error;
+    std::unique_ptr<engine::Texture> image = engine::DecodeImageFile(dir / "board-quiz-door.png", error);
+    ASSERT_TRUE(image) << error;
+    // The quiz door's middle: the open doorway is near black, the closed
+    // door brown.
+    const std::uint8_t* pixel = image->row(415) + 4 * 1048;
+    EXPECT_LT(pixel[0], 30) << "the quiz door is still closed";
+    EXPECT_LT(pixel[1], 30);
+}
+
 }  // namespace
