@@ -12,6 +12,7 @@
 #include "engine/assets/SceneSystem.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Lookup.h"
+#include "engine/core/Transform.h"
 #include "engine/input/InputModule.h"
 #include "engine/ui/Text.h"
 #include "game/GameSetup.h"
@@ -122,6 +123,22 @@ void TestWorld::LoadFixtureScene(const std::string& fixture, const std::string& 
 }
 
 std::string TestWorld::ActiveScene() const { return engine::SceneManager::GetActiveScene().name; }
+
+namespace {
+engine::GameObject* FindUnder(engine::GameObject& object, const std::string& name) {
+    if (object.name == name) return &object;
+    for (engine::Transform* child : object.transform().children())
+        if (engine::GameObject* found = FindUnder(child->gameObject(), name)) return found;
+    return nullptr;
+}
+}  // namespace
+
+engine::GameObject* TestWorld::FindAnyObject(const std::string& name) {
+    for (const auto& scene : world().scenes())
+        for (engine::GameObject* root : scene->rootObjects())
+            if (engine::GameObject* found = FindUnder(*root, name)) return found;
+    return nullptr;
+}
 
 engine::GameObject* TestWorld::Spawn(const std::string& prefab, engine::Vector3 at) {
     auto* p = world_->assets().Load<engine::Prefab>("prefabs/" + prefab);

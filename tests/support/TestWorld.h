@@ -79,6 +79,9 @@ public:
     // ---- Objects ----
     // An instance of a content prefab ("Hero", "CommonCanvas"), created now.
     engine::GameObject* Spawn(const std::string& prefab, engine::Vector3 at = {});
+    // The first object of that name, active or not, depth first through every
+    // loaded scene's roots; null when there is none.
+    engine::GameObject* FindAnyObject(const std::string& name);
 
     // ---- Input, applied at the start of the next frame ----
     engine::InputModule& input();

@@ -45,9 +45,7 @@ public:
 
     // The first object of that name, active or not; fails the test when there is none.
     engine::GameObject& AnyObject(const std::string& name) {
-        for (const auto& scene : world().scenes())
-            for (engine::GameObject* root : scene->rootObjects())
-                if (engine::GameObject* found = riddle_test::FindUnder(*root, name)) return *found;
+        if (engine::GameObject* found = FindAnyObject(name)) return *found;
         ADD_FAILURE() << "no object " << name;
         return *world().scenes().front()->rootObjects().front();
     }

@@ -48,13 +48,6 @@ public:
     static void Describe(engine::TypeBuilder<ButtonWatch>& t) { t.Base<engine::Component>(); }
 };
 
-// `object` or the first object of that name below it, active or not.
-inline engine::GameObject* FindUnder(engine::GameObject& object, const std::string& name) {
-    if (object.name == name) return &object;
-    for (engine::Transform* child : object.transform().children())
-        if (engine::GameObject* found = FindUnder(child->gameObject(), name)) return found;
-    return nullptr;
-}
 
 inline testing_support::TestWorld::Options RiddleOptions(double frameTime) {
     testing_support::TestWorld::Options o;
@@ -86,9 +79,7 @@ public:
     }
     // The first object of that name, active or not; fails the test when there is none.
     engine::GameObject& AnyObject(const std::string& name) {
-        for (const auto& scene : world().scenes())
-            for (engine::GameObject* root : scene->rootObjects())
-                if (engine::GameObject* found = Under(*root, name)) return *found;
+        if (engine::GameObject* found = FindAnyObject(name)) return *found;
         ADD_FAILURE() << "no object " << name;
         return Object(name);
     }
@@ -105,7 +96,6 @@ public:
     }
 
 private:
-    static engine::GameObject* Under(engine::GameObject& object, const std::string& name) { return FindUnder(object, name); }
     void Note(game::Action<>& event, const char* line) {
         event.Subscribe([line] { Log().push_back(line); });
     }

@@ -47,9 +47,7 @@ struct RoomWorld : TestWorld {
     }
     GameData& data() { return *GameData::GetInstance(); }
     GameObject& Object(const std::string& name) {
-        for (const auto& scene : world().scenes())
-            for (GameObject* root : scene->rootObjects())
-                if (GameObject* found = Under(*root, name)) return *found;
+        if (GameObject* found = FindAnyObject(name)) return *found;
         ADD_FAILURE() << "no object " << name;
         return *GameObject::Create("missing");
     }
@@ -84,13 +82,6 @@ struct RoomWorld : TestWorld {
         Step();
     }
 
-private:
-    static GameObject* Under(GameObject& object, const std::string& name) {
-        if (object.name == name) return &object;
-        for (Transform* child : object.transform().children())
-            if (GameObject* found = Under(child->gameObject(), name)) return found;
-        return nullptr;
-    }
 };
 
 TEST(GrandfatherRitualRiddle, ThePhases) {

@@ -40,9 +40,7 @@ public:
     game::GameData& data() { return *game::GameData::GetInstance(); }
     // The first object of that name, active or not; fails the test when there is none.
     engine::GameObject& Object(const std::string& name) {
-        for (const auto& scene : world().scenes())
-            for (engine::GameObject* root : scene->rootObjects())
-                if (engine::GameObject* found = Under(*root, name)) return *found;
+        if (engine::GameObject* found = FindAnyObject(name)) return *found;
         ADD_FAILURE() << "no object " << name;
         return *engine::GameObject::Create("missing " + name);
     }
@@ -61,13 +59,6 @@ public:
         Step(3);
     }
 
-private:
-    static engine::GameObject* Under(engine::GameObject& object, const std::string& name) {
-        if (object.name == name) return &object;
-        for (engine::Transform* child : object.transform().children())
-            if (engine::GameObject* found = Under(child->gameObject(), name)) return found;
-        return nullptr;
-    }
 };
 
 }  // namespace props_test
