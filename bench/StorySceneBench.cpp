@@ -41,7 +41,14 @@ void BM_StorySceneFrame(benchmark::State& state, Walk walk) {
     }
 }
 
+// The telecabin station and the cottage
 BENCHMARK_CAPTURE(BM_StorySceneFrame, Telecabin, Walk{"Telecabin", -10, 6})->Unit(benchmark::kMicrosecond);
 BENCHMARK_CAPTURE(BM_StorySceneFrame, TelecabinTop, Walk{"Telecabin Top", -8, 16})->Unit(benchmark::kMicrosecond);
+
+// The cottage hall, the cabins and the statues
+
+// The jungle, the factory and the night camp
+
+// Diroz's chapter and the mansion
 
 }  // namespace

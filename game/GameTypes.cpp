@@ -607,10 +607,12 @@ void RegisterGameTypes(engine::Registry& registry) {
     registry.Add<AerialDamageObjects>("AerialDamageObjects");
     registry.Add<SlowMotionController>("SlowMotionController");
 
-    // story/
+    // story/common/
     registry.Add<AudioTriggerEventPostAction>("AudioTriggerEventPostAction");
     registry.Add<ChangeBoundariesPostAction>("ChangeBoundariesPostAction");
     registry.Add<BreakGlassWindow>("BreakGlassWindow");
+
+    // story/telecabin/
     registry.Add<ZedidDirozLiftKeyDialoguePostAction>("ZedidDirozLiftKeyDialoguePostAction");
     registry.Add<ZedidDirozLiftKeyPickUpPostAction>("ZedidDirozLiftKeyPickUpPostAction");
     registry.Add<LiftKeyPostAction>("LiftKeyPostAction");
@@ -620,6 +622,8 @@ void RegisterGameTypes(engine::Registry& registry) {
     registry.Add<LeverTelecabinPostAction>("LeverTelecabinPostAction");
     registry.Add<ArcherStatueRiddleOpenPostAction>("ArcherStatueRiddleOpenPostAction");
     registry.Add<TelecabinKeyWantPostAction>("TelecabinKeyWantPostAction");
+
+    // story/cottage/
     registry.Add<CottageBeginCutScene>("CottageBeginCutScene");
     registry.Add<CottageCutSceneAfterDialoguePostInteraction>("CottageCutSceneAfterDialoguePostInteraction");
     registry.Add<MedicineUsePostAction>("MedicineUsePostAction");
@@ -628,6 +632,16 @@ void RegisterGameTypes(engine::Registry& registry) {
     registry.Add<Cottage2ndFloorDoorPostAction>("Cottage2ndFloorDoorPostAction");
     registry.Add<CrankWheelPostAction>("CrankWheelPostAction");
     registry.Add<MetalClosetActivatePostAction>("MetalClosetActivatePostAction");
+
+    // story/cabins/
+
+    // story/jungle/
+
+    // story/factory/
+
+    // story/diroz/
+
+    // story/mansion/
 
     // frontend/
     registry.Add<SpindrelVideoPlayerController>("SpindrelVideoPlayerController");
