@@ -68,6 +68,9 @@ void BM_ChaseCrowd(benchmark::State& state) {
     }
     if (hero->_PlayerStatus != game::PlayerStatus::run) state.SkipWithError("the hero stopped running");
 }
-BENCHMARK(BM_ChaseCrowd)->Arg(20)->Arg(40)->Unit(benchmark::kMicrosecond);
+// Both sizes run the same number of frames, so they cover the same stretch of
+// game time: the Rovad close in on the hero as it passes, and a size that ran
+// longer would be measured over a more bunched crowd.
+BENCHMARK(BM_ChaseCrowd)->Arg(20)->Arg(40)->Iterations(3000)->Unit(benchmark::kMicrosecond);
 
 }  // namespace

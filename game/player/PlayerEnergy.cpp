@@ -23,7 +23,9 @@ void PlayerEnergy::AfterMovement(PlayerController& hero, float dt) {
 }
 
 void PlayerEnergy::PlaceBar(PlayerController& hero) {
-    if (!hero.zedidEnergySliderUI && !EnergyBar::Find(hero.zedidEnergySliderUI) && !hero.barMissingLogged_) {
+    // Looked for once: a scene without the HUD's bar would otherwise search
+    // every object of the scene on every frame he runs.
+    if (!hero.zedidEnergySliderUI && !hero.barMissingLogged_ && !EnergyBar::Find(hero.zedidEnergySliderUI)) {
         engine::Log::Warning(hero.gameObject().name, ": no energy bar (a slider on child 0 of \"", EnergyBar::kHolderName,
                              "\"); running goes on without it");
         hero.barMissingLogged_ = true;
