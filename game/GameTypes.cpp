@@ -261,6 +261,8 @@
 #include "game/story/cottage/CrankWheelPostAction.h"
 #include "game/story/cottage/MedicineUsePostAction.h"
 #include "game/story/cottage/MetalClosetActivatePostAction.h"
+#include "game/story/jungle/JungleCutSceneController.h"
+#include "game/story/jungle/JungleCutScenesBeginPostAction.h"
 #include "game/story/telecabin/ArcherStatueRiddleOpenPostAction.h"
 #include "game/story/telecabin/LeverTelecabinPostAction.h"
 #include "game/story/telecabin/LiftKeyPostAction.h"
@@ -636,6 +638,8 @@ void RegisterGameTypes(engine::Registry& registry) {
     // story/cabins/
 
     // story/jungle/
+    registry.Add<JungleCutScenesBeginPostAction>("JungleCutScenesBeginPostAction");
+    registry.Add<JungleCutSceneController>("JungleCutSceneController");
 
     // story/factory/
 
