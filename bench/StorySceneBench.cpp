@@ -48,6 +48,7 @@ BENCHMARK_CAPTURE(BM_StorySceneFrame, TelecabinTop, Walk{"Telecabin Top", -8, 16
 // The cottage hall, the cabins and the statues
 
 // The jungle, the factory and the night camp
+BENCHMARK_CAPTURE(BM_StorySceneFrame, JungleCutscenes, Walk{"Jungle-Cutscenes", -8, 8})->Unit(benchmark::kMicrosecond);
 
 // Diroz's chapter and the mansion
 
