@@ -9,9 +9,10 @@
 #       chapter 1 starts a new game on a fresh data folder; every later chapter
 #       continues the save the chapter before it left in WORK_DIR/data.
 #
-# A run's screenshots land in WORK_DIR. When <input without .input>.expect
-# exists, each of its lines (an extended regular expression; '#' lines are
-# comments) must match a line of the dump of the save the run left.
+# A run's screenshots and its log (<name>.log) land in WORK_DIR. When
+# <name>.expect exists beside the input, each of its lines (an extended
+# regular expression; '#' lines are comments) must match a line of the dump
+# of the save the run left.
 set -uo pipefail
 
 if [ $# -ne 4 ] || { [ "$1" != moment ] && [ "$1" != chapter ]; }; then
@@ -23,8 +24,9 @@ bin=$(realpath "$2") || exit 2
 work=$(realpath -m "$3")
 input=$(realpath "$4") || exit 2
 data="$work/data"
-log="$work/run.log"
 base=${input%.input}
+name=$(basename "$base")
+log="$work/$name.log"
 
 fail() {
     echo "FAILED: $*"
@@ -37,18 +39,18 @@ fail() {
 
 mkdir -p "$work"
 cd "$work" || exit 2
+: >"$log"
 args=(--headless --data-dir "$data" --input "$input")
 if [ "$mode" = moment ]; then
     rm -rf "$data" && mkdir -p "$data"
-    "$bin/zedid-save" make "$base.save.txt" "$data/skarvel3.data" >"$log" 2>&1 ||
+    "$bin/zedid-save" make "$base.save.txt" "$data/skarvel3.data" >>"$log" 2>&1 ||
         fail "zedid-save make $base.save.txt"
     args+=(--continue)
 else
-    chapter=$(basename "$base")
-    if [ "$chapter" = chapter-1 ]; then
+    if [ "$name" = chapter-1 ]; then
         rm -rf "$data" && mkdir -p "$data"
     elif [ ! -f "$data/skarvel3.data" ]; then
-        fail "$chapter continues the save the chapter before it leaves, and $data/skarvel3.data is missing"
+        fail "$name continues the save the chapter before it leaves, and $data/skarvel3.data is missing"
     else
         args+=(--continue)
     fi
@@ -58,17 +60,17 @@ echo "zedid ${args[*]}"
 "$bin/zedid" "${args[@]}" >>"$log" 2>&1
 code=$?
 [ "$code" -eq 0 ] || fail "zedid exited with $code"
-if grep -n '\[error\]' "$log" >"$work/errors.txt"; then
-    cat "$work/errors.txt"
+if grep -n '\[error\]' "$log" >"$work/$name.errors"; then
+    cat "$work/$name.errors"
     fail "the log has [error] lines"
 fi
 
 if [ -f "$base.expect" ]; then
-    "$bin/zedid-save" dump "$data/skarvel3.data" >"$work/save.dump" 2>&1 || fail "zedid-save dump of the save it left"
+    "$bin/zedid-save" dump "$data/skarvel3.data" >"$work/$name.dump" 2>&1 || fail "zedid-save dump of the save it left"
     while IFS= read -r pattern; do
         case $pattern in '' | '#'*) continue ;; esac
-        grep -Eq -- "$pattern" "$work/save.dump" ||
-            { cat "$work/save.dump"; fail "no line of the save's dump matches: $pattern"; }
+        grep -Eq -- "$pattern" "$work/$name.dump" ||
+            { cat "$work/$name.dump"; fail "no line of the save's dump matches: $pattern"; }
     done <"$base.expect"
 fi
 grep 'scene loaded: ' "$log" | tail -n 1
