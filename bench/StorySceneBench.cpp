@@ -4,6 +4,7 @@
 #include <benchmark/benchmark.h>
 
 #include <string>
+#include <vector>
 
 #include "bench/HeadlessGame.h"
 #include "engine/assets/SceneSystem.h"
@@ -18,11 +19,15 @@ namespace {
 struct Walk {
     const char* scene;
     float fromX, toX;  // the stretch he walks, back to its start at its end
+    std::vector<int> doneFlags = {};  // moments already played when the scene loads
 };
 
 void BM_StorySceneFrame(benchmark::State& state, Walk walk) {
     bench_support::HeadlessGame session("story-scene");
     World& world = session.world();
+    game::GameData* data = game::GameData::GetInstance();
+    data->ResetGameData();
+    for (int flag : walk.doneFlags) data->steps[static_cast<std::size_t>(flag)] = true;
     world.sceneSystem().LoadNow(walk.scene);
     session.Step();
     auto* hero = FindFirst<game::PlayerController>();
@@ -44,6 +49,8 @@ void BM_StorySceneFrame(benchmark::State& state, Walk walk) {
 // The telecabin station and the cottage
 BENCHMARK_CAPTURE(BM_StorySceneFrame, Telecabin, Walk{"Telecabin", -10, 6})->Unit(benchmark::kMicrosecond);
 BENCHMARK_CAPTURE(BM_StorySceneFrame, TelecabinTop, Walk{"Telecabin Top", -8, 16})->Unit(benchmark::kMicrosecond);
+// Past the opening and the medicine: the healed hero walks the ground floor.
+BENCHMARK_CAPTURE(BM_StorySceneFrame, Cottage, Walk{"Cottage", -6, 9, {60, 27}})->Unit(benchmark::kMicrosecond);
 
 // The cottage hall, the cabins and the statues
 

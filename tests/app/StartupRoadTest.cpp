@@ -331,6 +331,25 @@ TEST_F(StartupRoad, TheCompanionsClosetPutsHerScarfOn) {
     ExpectPixel(*worn, 1050, 100, {107, 79, 42});     // her HUD back
 }
 
+// The hero's dressing closet: both doors tapped open offer the outfits, the
+// panel dresses him in the one picked, and closing it gives the HUD back.
+TEST_F(StartupRoad, TheDressingClosetOpenedChangesTheHerosOutfit) {
+    const std::string samples = std::string(ZEDID_SOURCE_DIR) + "/tests/samples/";
+    GameRun run = RunZedid("--headless --scene \"Body Samples\" --data-dir " + (dir / "data").string() +
+                               " --input " + samples + "body-closet.input",
+                           dir);
+    ASSERT_EQ(run.exitCode, 0) << run.output;
+    EXPECT_EQ(Count(run.output, "[error]"), 0) << run.output;
+    EXPECT_EQ(Count(run.output, "to tap"), 0) << "every tap found its object: " << run.output;
+    std::unique_ptr<engine::Texture> open = Screenshot(dir / "body-closet-open.png");
+    ASSERT_TRUE(open);
+    ExpectPixel(*open, 400, 415, {128, 58, 58});  // the sample stand's outfit before
+    std::unique_ptr<engine::Texture> dressed = Screenshot(dir / "body-closet-dressed.png");
+    ASSERT_TRUE(dressed);
+    ExpectPixel(*dressed, 640, 415, {90, 64, 48});     // the outfit picked in the closet
+    ExpectPixel(*dressed, 1050, 100, {107, 79, 42});   // the HUD back
+}
+
 // The shared elevator: called to the floor, its panel opened at the cabin,
 // the other sample floor chosen.
 TEST_F(StartupRoad, TheElevatorIsCalledAndRiddenToTheOtherSampleFloor) {

@@ -12,6 +12,8 @@
 #include "game/story/cottage/BananaBoxInteractionAction.h"
 #include "game/story/cottage/BananaBoxesAction.h"
 #include "game/story/cottage/Cottage2ndFloorDoorPostAction.h"
+#include "game/world/CrankWheelController.h"
+#include "game/world/DoubleDoorClosetSystem.h"
 #include "tests/game/story/cottage/CottageTestWorld.h"
 
 using namespace engine;
@@ -111,15 +113,33 @@ std::vector<Row> Rows() {
                        game::InteractionType::Text);
              EXPECT_TRUE(CottageWorld::Object("PostActions", "Crank Fitted").activeSelf());
              EXPECT_TRUE(CottageWorld::Object("PostActions", "Metal Closet Unchained").activeSelf());
+             EXPECT_FALSE(CottageWorld::Object("Upper Floor", "Crank Wheel/Crank On Wheel").activeSelf());
+             EXPECT_TRUE(CottageWorld::Object("Upper Floor", "Crank Wheel/Wheel/Shrine On Wheel").activeSelf());
+             EXPECT_TRUE(CottageWorld::Object("Upper Floor", "Chained Closet").activeSelf());
+             EXPECT_FALSE(CottageWorld::Object("Upper Floor", "Metal Closet").GetComponent<game::DoubleDoorClosetSystem>()->enabled());
          }},
         {"CrankFitted",
          [](GameData& d) { d.steps[cottage_test::kCrankFlag] = true; },
-         [](CottageWorld&) { EXPECT_FALSE(CottageWorld::Object("PostActions", "Crank Fitted").activeSelf()); }},
+         [](CottageWorld&) {
+             EXPECT_FALSE(CottageWorld::Object("PostActions", "Crank Fitted").activeSelf());
+             EXPECT_TRUE(CottageWorld::Object("Upper Floor", "Crank Wheel/Crank On Wheel").activeSelf());
+         }},
+        {"ShrineTakenFromTheWheel",
+         [](GameData& d) { d.steps[cottage_test::kShrineFlag] = true; },
+         [](CottageWorld&) {
+             EXPECT_FALSE(CottageWorld::Object("Upper Floor", "Crank Wheel").GetComponent<game::CrankWheelController>()->enabled());
+             EXPECT_FALSE(CottageWorld::Object("Upper Floor", "Crank Wheel/Wheel/Shrine On Wheel").activeSelf());
+             EXPECT_FALSE(CottageWorld::Object("Upper Floor", "Crank Wheel/Purple Shrine").activeSelf());
+             EXPECT_FLOAT_EQ(CottageWorld::Object("Upper Floor", "Crank Wheel/Railing").transform().localScale().x, 0);
+         }},
         {"ClosetUnchained",
          [](GameData& d) { d.steps[cottage_test::kClosetFlag] = true; },
          [](CottageWorld&) {
              EXPECT_FALSE(CottageWorld::Object("PostActions", "Metal Closet Unchained").activeSelf());
              EXPECT_TRUE(CottageWorld::Object("Upper Floor", "Metal Closet/SFX").GetComponent<AudioSource>()->enabled());
+             EXPECT_FALSE(CottageWorld::Object("Upper Floor", "Chained Closet").activeSelf());
+             EXPECT_TRUE(CottageWorld::Object("Upper Floor", "Metal Closet/Chain Off").activeSelf());
+             EXPECT_TRUE(CottageWorld::Object("Upper Floor", "Metal Closet").GetComponent<game::DoubleDoorClosetSystem>()->isActivated);
          }},
     };
 }

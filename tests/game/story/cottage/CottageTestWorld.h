@@ -30,6 +30,7 @@ inline constexpr int kBoxMovedFlag = 62;
 inline constexpr int kDoorFlag = 63;
 inline constexpr int kCrankFlag = 64;
 inline constexpr int kClosetFlag = 65;
+inline constexpr int kShrineFlag = 25;
 
 class CottageWorld : public testing_support::TestWorld {
 public:
