@@ -263,6 +263,18 @@
 #include "game/story/cottage/MetalClosetActivatePostAction.h"
 #include "game/story/jungle/JungleCutSceneController.h"
 #include "game/story/jungle/JungleCutScenesBeginPostAction.h"
+#include "game/story/cottage/ActivateCandleCutscenePostAction.h"
+#include "game/story/cottage/CageBreakPostAction.h"
+#include "game/story/cottage/CagemanDialoguePostAction.h"
+#include "game/story/cottage/CryingFinishedAxeInteractionPostAction.h"
+#include "game/story/cottage/CandleOffCutScene.h"
+#include "game/story/cottage/CagemanHeadButtFinishPostAction.h"
+#include "game/story/cottage/FlashlightPickupPostAction.h"
+#include "game/story/cottage/DoorBlockWoodPostAction.h"
+#include "game/story/cottage/PlankFallCandleLightsPostAction.h"
+#include "game/story/cottage/AxeQTEPostAction.h"
+#include "game/story/cottage/AxeItemPostAction.h"
+#include "game/story/cottage/AxeActionTest.h"
 #include "game/story/telecabin/ArcherStatueRiddleOpenPostAction.h"
 #include "game/story/telecabin/LeverTelecabinPostAction.h"
 #include "game/story/telecabin/LiftKeyPostAction.h"
@@ -634,6 +646,18 @@ void RegisterGameTypes(engine::Registry& registry) {
     registry.Add<Cottage2ndFloorDoorPostAction>("Cottage2ndFloorDoorPostAction");
     registry.Add<CrankWheelPostAction>("CrankWheelPostAction");
     registry.Add<MetalClosetActivatePostAction>("MetalClosetActivatePostAction");
+    registry.Add<ActivateCandleCutscenePostAction>("ActivateCandleCutscenePostAction");
+    registry.Add<CageBreakPostAction>("CageBreakPostAction");
+    registry.Add<CagemanDialoguePostAction>("CagemanDialoguePostAction");
+    registry.Add<CryingFinishedAxeInteractionPostAction>("CryingFinishedAxeInteractionPostAction");
+    registry.Add<CandleOffCutScene>("CandleOffCutScene");
+    registry.Add<CagemanHeadButtFinishPostAction>("CagemanHeadButtFinishPostAction");
+    registry.Add<FlashlightPickupPostAction>("FlashlightPickupPostAction");
+    registry.Add<DoorBlockWoodPostAction>("DoorBlockWoodPostAction");
+    registry.Add<PlankFallCandleLightsPostAction>("PlankFallCandleLightsPostAction");
+    registry.Add<AxeQTEPostAction>("AxeQTEPostAction");
+    registry.Add<AxeItemPostAction>("AxeItemPostAction");
+    registry.Add<AxeActionTest>("AxeActionTest");
 
     // story/cabins/
 
