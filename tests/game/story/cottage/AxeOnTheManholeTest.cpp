@@ -174,13 +174,13 @@ TEST(AxeOnTheManhole, TheBrokenCoverBecomesTheDoorDownAndIsADoorAgainOnLoad) {
         TestWorld w(TestWorld::ShippedContent());
         game::GameData* data = game::GameData::GetInstance();
         data->ResetGameData();
-        data->steps[66] = true;  // the axe taken: the manhole's condition
+        data->steps[10] = true;  // the axe taken: the manhole's condition
         data->steps[29] = restore;
         GameObject* manholeObject = GameObject::Create("Manhole");
         auto* manhole = manholeObject->AddComponent<game::InteractionController>();
         manhole->_InteractionType = game::InteractionType::Riddle;
         manhole->hasCondition = true;
-        manhole->stepIndex = 66;
+        manhole->stepIndex = 10;
         manhole->info = {"قفل است"};
         manhole->RiddleObject = GameObject::Create("Riddle");
         GameObject* broken = GameObject::Create("Broken");
