@@ -53,6 +53,7 @@ BENCHMARK_CAPTURE(BM_StorySceneFrame, TelecabinTop, Walk{"Telecabin Top", -8, 16
 BENCHMARK_CAPTURE(BM_StorySceneFrame, Cottage, Walk{"Cottage", -6, 9, {60, 27}})->Unit(benchmark::kMicrosecond);
 
 // The cottage hall, the cabins and the statues
+BENCHMARK_CAPTURE(BM_StorySceneFrame, CottageHall, Walk{"Cottage Hall", -8, 6})->Unit(benchmark::kMicrosecond);
 
 // The jungle, the factory and the night camp
 BENCHMARK_CAPTURE(BM_StorySceneFrame, JungleCutscenes, Walk{"Jungle-Cutscenes", -8, 8})->Unit(benchmark::kMicrosecond);
