@@ -11,6 +11,7 @@
 #include "engine/core/GameObject.h"
 #include "engine/core/Lookup.h"
 #include "engine/core/Transform.h"
+#include "engine/input/Key.h"
 #include "engine/render/SpriteRenderer.h"
 #include "game/core/GameData.h"
 #include "game/narrative/DialogueInteractionController.h"
@@ -118,6 +119,14 @@ TEST(CottageHallRun, EachMomentHandsOverToTheNextByItsAuthoredLinkDownToTheManho
     EXPECT_TRUE(w.hero->IsRightFace);
     w.Step(2);
     EXPECT_FALSE(w.data->isOnCanvas);
+    // After the candles the hero walks on by his own keys.
+    const float before = w.hero->transform().position().x;
+    w.HoldKey(Key::A);
+    w.StepSeconds(0.8);
+    w.ReleaseKey(Key::A);
+    w.Step();
+    EXPECT_TRUE(w.hero->enabled());
+    EXPECT_LT(w.hero->transform().position().x, before - 0.4f);
 
     w.StandAt(-1.5);  // the head-butt
     EXPECT_TRUE(w.data->isOnCanvas);
