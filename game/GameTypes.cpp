@@ -250,6 +250,25 @@
 #include "game/services/UIRectTransformScaler.h"
 #include "game/services/UIScaler.h"
 #include "game/services/VolumeControl.h"
+#include "game/story/cabins/BoltCutterPickUpPostAction.h"
+#include "game/story/cabins/BookShelfKillZedidPostAction.h"
+#include "game/story/cabins/BookShelfPuzzlePostAction.h"
+#include "game/story/cabins/CorpseMovePostAction.h"
+#include "game/story/cabins/CorpseTriggerActivate.h"
+#include "game/story/cabins/FirstTimeSeeCorpsePostAction.h"
+#include "game/story/cabins/GirlLalaPostAction.h"
+#include "game/story/cabins/GirlSingingPostAction.h"
+#include "game/story/cabins/JumpscareBoltCutterPostAction.h"
+#include "game/story/cabins/MannequinFallPostAction.h"
+#include "game/story/cabins/MannequinsAllPostAction.h"
+#include "game/story/cabins/MannequinsPostAction.h"
+#include "game/story/cabins/PapermanSFXController.h"
+#include "game/story/cabins/PictureOnTheWallChangePostAction.h"
+#include "game/story/cabins/RockingChairAnimationPostAction.h"
+#include "game/story/cabins/RovadWalkInSmallRoomCutScenePostAction.h"
+#include "game/story/cabins/SpotLightBatteryPostAction.h"
+#include "game/story/cabins/SpotlightFusePostAction.h"
+#include "game/story/cabins/ZedidChangeDressPostActionFirstCabin.h"
 #include "game/story/common/AudioTriggerEventPostAction.h"
 #include "game/story/common/BreakGlassWindow.h"
 #include "game/story/common/ChangeBoundariesPostAction.h"
@@ -660,6 +679,25 @@ void RegisterGameTypes(engine::Registry& registry) {
     registry.Add<AxeActionTest>("AxeActionTest");
 
     // story/cabins/
+    registry.Add<ZedidChangeDressPostActionFirstCabin>("ZedidChangeDressPostActionFirstCabin");
+    registry.Add<MannequinFallPostAction>("MannequinFallPostAction");
+    registry.Add<RockingChairAnimationPostAction>("RockingChairAnimationPostAction");
+    registry.Add<GirlLalaPostAction>("GirlLalaPostAction");
+    registry.Add<MannequinsPostAction>("MannequinsPostAction");
+    registry.Add<MannequinsAllPostAction>("MannequinsAllPostAction");
+    registry.Add<FirstTimeSeeCorpsePostAction>("FirstTimeSeeCorpsePostAction");
+    registry.Add<CorpseMovePostAction>("CorpseMovePostAction");
+    registry.Add<CorpseTriggerActivate>("CorpseTriggerActivate");
+    registry.Add<SpotLightBatteryPostAction>("SpotLightBatteryPostAction");
+    registry.Add<SpotlightFusePostAction>("SpotlightFusePostAction");
+    registry.Add<BookShelfPuzzlePostAction>("BookShelfPuzzlePostAction");
+    registry.Add<BookShelfKillZedidPostAction>("BookShelfKillZedidPostAction");
+    registry.Add<PictureOnTheWallChangePostAction>("PictureOnTheWallChangePostAction");
+    registry.Add<BoltCutterPickUpPostAction>("BoltCutterPickUpPostAction");
+    registry.Add<RovadWalkInSmallRoomCutScenePostAction>("RovadWalkInSmallRoomCutScenePostAction");
+    registry.Add<GirlSingingPostAction>("GirlSingingPostAction");
+    registry.Add<JumpscareBoltCutterPostAction>("JumpscareBoltCutterPostAction");
+    registry.Add<PapermanSFXController>("PapermanSFXController");
 
     // story/jungle/
     registry.Add<JungleCutScenesBeginPostAction>("JungleCutScenesBeginPostAction");
