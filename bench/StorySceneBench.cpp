@@ -54,6 +54,9 @@ BENCHMARK_CAPTURE(BM_StorySceneFrame, Cottage, Walk{"Cottage", -6, 9, {60, 27}})
 
 // The cottage hall, the cabins and the statues
 BENCHMARK_CAPTURE(BM_StorySceneFrame, CottageHall, Walk{"Cottage Hall", -8, 6})->Unit(benchmark::kMicrosecond);
+BENCHMARK_CAPTURE(BM_StorySceneFrame, FirstCabin, Walk{"First Cabin", -9, 9})->Unit(benchmark::kMicrosecond);
+BENCHMARK_CAPTURE(BM_StorySceneFrame, Cabins, Walk{"Cabins", -12, 12})->Unit(benchmark::kMicrosecond);
+BENCHMARK_CAPTURE(BM_StorySceneFrame, SmallRoom, Walk{"Small Room", -6, 6})->Unit(benchmark::kMicrosecond);
 
 // The jungle, the factory and the night camp
 BENCHMARK_CAPTURE(BM_StorySceneFrame, JungleCutscenes, Walk{"Jungle-Cutscenes", -8, 8})->Unit(benchmark::kMicrosecond);
