@@ -57,6 +57,7 @@ BENCHMARK_CAPTURE(BM_StorySceneFrame, CottageHall, Walk{"Cottage Hall", -8, 6})-
 BENCHMARK_CAPTURE(BM_StorySceneFrame, FirstCabin, Walk{"First Cabin", -9, 9})->Unit(benchmark::kMicrosecond);
 BENCHMARK_CAPTURE(BM_StorySceneFrame, Cabins, Walk{"Cabins", -12, 12})->Unit(benchmark::kMicrosecond);
 BENCHMARK_CAPTURE(BM_StorySceneFrame, SmallRoom, Walk{"Small Room", -6, 6})->Unit(benchmark::kMicrosecond);
+BENCHMARK_CAPTURE(BM_StorySceneFrame, SecondCabin, Walk{"Second-Cabin-First&SecondFloor", -8, 14})->Unit(benchmark::kMicrosecond);
 
 // The jungle, the factory and the night camp
 BENCHMARK_CAPTURE(BM_StorySceneFrame, JungleCutscenes, Walk{"Jungle-Cutscenes", -8, 8})->Unit(benchmark::kMicrosecond);

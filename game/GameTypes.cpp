@@ -271,6 +271,10 @@
 #include "game/story/cabins/ZedidChangeDressPostActionFirstCabin.h"
 #include "game/story/common/AudioTriggerEventPostAction.h"
 #include "game/story/common/BreakGlassWindow.h"
+#include "game/story/cabins/HandSignTouchedPostAction.h"
+#include "game/story/cabins/PlaceHeadPostAction.h"
+#include "game/story/cabins/StatuePickUpSuccessPostAction.h"
+#include "game/story/cabins/StatuePlacementPostAction.h"
 #include "game/story/common/ChangeBoundariesPostAction.h"
 #include "game/story/cottage/BananaBoxInteractionAction.h"
 #include "game/story/cottage/BananaBoxesAction.h"
@@ -698,6 +702,10 @@ void RegisterGameTypes(engine::Registry& registry) {
     registry.Add<GirlSingingPostAction>("GirlSingingPostAction");
     registry.Add<JumpscareBoltCutterPostAction>("JumpscareBoltCutterPostAction");
     registry.Add<PapermanSFXController>("PapermanSFXController");
+    registry.Add<StatuePlacementPostAction>("StatuePlacementPostAction");
+    registry.Add<StatuePickUpSuccessPostAction>("StatuePickUpSuccessPostAction");
+    registry.Add<HandSignTouchedPostAction>("HandSignTouchedPostAction");
+    registry.Add<PlaceHeadPostAction>("PlaceHeadPostAction");
 
     // story/jungle/
     registry.Add<JungleCutScenesBeginPostAction>("JungleCutScenesBeginPostAction");
