@@ -298,6 +298,17 @@
 #include "game/story/cottage/AxeQTEPostAction.h"
 #include "game/story/cottage/AxeItemPostAction.h"
 #include "game/story/cottage/AxeActionTest.h"
+#include "game/story/jungle/BridgeInteractionActivation.h"
+#include "game/story/jungle/BridgePostAction.h"
+#include "game/story/jungle/GeneratorActivationPostAction.h"
+#include "game/story/jungle/JumpPostAction.h"
+#include "game/story/jungle/RovadFirstTriggerPostAction.h"
+#include "game/story/jungle/RovadSecondTriggerPostAction.h"
+#include "game/story/jungle/RovadViriziCutscenePostAction.h"
+#include "game/story/jungle/StealthRovadKillsZedidPostAction.h"
+#include "game/story/jungle/StoneTrapFirstTriggerPostAction.h"
+#include "game/story/jungle/StoneTrapRovadTeleportPostAction.h"
+#include "game/story/jungle/StoneTrapTriggerPostAction.h"
 #include "game/story/telecabin/ArcherStatueRiddleOpenPostAction.h"
 #include "game/story/telecabin/LeverTelecabinPostAction.h"
 #include "game/story/telecabin/LiftKeyPostAction.h"
@@ -710,6 +721,17 @@ void RegisterGameTypes(engine::Registry& registry) {
     // story/jungle/
     registry.Add<JungleCutScenesBeginPostAction>("JungleCutScenesBeginPostAction");
     registry.Add<JungleCutSceneController>("JungleCutSceneController");
+    registry.Add<BridgeInteractionActivation>("BridgeInteractionActivation");
+    registry.Add<BridgePostAction>("BridgePostAction");
+    registry.Add<GeneratorActivationPostAction>("GeneratorActivationPostAction");
+    registry.Add<JumpPostAction>("JumpPostAction");
+    registry.Add<RovadFirstTriggerPostAction>("RovadFirstTriggerPostAction");
+    registry.Add<RovadSecondTriggerPostAction>("RovadSecondTriggerPostAction");
+    registry.Add<RovadViriziCutscenePostAction>("RovadViriziCutscenePostAction");
+    registry.Add<StealthRovadKillsZedidPostAction>("StealthRovadKillsZedidPostAction");
+    registry.Add<StoneTrapFirstTriggerPostAction>("StoneTrapFirstTriggerPostAction");
+    registry.Add<StoneTrapRovadTeleportPostAction>("StoneTrapRovadTeleportPostAction");
+    registry.Add<StoneTrapTriggerPostAction>("StoneTrapTriggerPostAction");
 
     // story/factory/
 

@@ -6,8 +6,7 @@
 #include "engine/audio/AudioSource.h"
 #include "engine/core/GameObject.h"
 #include "engine/reflect/TypeBuilder.h"
-#include "game/core/ByNameCalls.h"
-#include "game/core/PostInteractionEventBase.h"
+#include "game/story/jungle/RovadViriziCutscenePostAction.h"
 
 namespace game {
 
@@ -18,12 +17,11 @@ void ViriziController::Play(int index) {
 }
 
 void ViriziController::CutSceneDone() {
-    using Cutscene = PendingCalls::RovadViriziCutscenePostAction;
     if (!rovadViriziCutscene) {
         warnings_.Warn("cutscene", "ViriziController on ", gameObject().name, ": no rovadViriziCutscene");
         return;
     }
-    ByNameCalls::Call(rovadViriziCutscene.get(), Cutscene::CutSceneDone);
+    rovadViriziCutscene->CutSceneDone();
 }
 
 void ViriziController::Describe(engine::TypeBuilder<ViriziController>& t) {

@@ -12,7 +12,7 @@ template <class T> class TypeBuilder;
 
 namespace game {
 
-class PostInteractionEventBase;
+class RovadViriziCutscenePostAction;
 
 // Virizi's sounds in the cutscene in which Rovad kills him, and the end of
 // his death animation handed to that cutscene; animation events call all four.
@@ -21,7 +21,7 @@ public:
     // 0 the first scream, 1 the second, 2 the slam.
     ClipList clips;
     // The cutscene script whose CutSceneDone ends the cutscene.
-    engine::Ref<PostInteractionEventBase> rovadViriziCutscene;
+    engine::Ref<RovadViriziCutscenePostAction> rovadViriziCutscene;
     engine::Ref<engine::AudioSource> sfx;
 
     void Scream1() { Play(0); }

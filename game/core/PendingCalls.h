@@ -49,12 +49,6 @@ class PendingField : public PendingMember {
 };
 
 struct PendingCalls {
-    // The cutscene in which Rovad kills Virizi.
-    struct RovadViriziCutscenePostAction {
-        static constexpr PendingType type{"RovadViriziCutscenePostAction"};
-        static constexpr PendingMethod CutSceneDone{type, "CutSceneDone"};
-    };
-
     // The factory's chainsaw trap: the saw reached the companion.
     struct ChainsawTriggerPostAction {
         static constexpr PendingType type{"ChainsawTriggerPostAction"};
@@ -95,7 +89,6 @@ struct PendingCalls {
 
     // Every type above, for the test that fails once one of them is registered.
     static constexpr PendingType kAll[] = {
-        RovadViriziCutscenePostAction::type,
         DirozRovadCrossbow::type,      RovadLastMoment::type,
         LedgerExample::type,
         TortureRoomPostAction::type,
