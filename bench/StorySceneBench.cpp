@@ -62,6 +62,7 @@ BENCHMARK_CAPTURE(BM_StorySceneFrame, SecondCabin, Walk{"Second-Cabin-First&Seco
 // The jungle, the factory and the night camp
 BENCHMARK_CAPTURE(BM_StorySceneFrame, JungleCutscenes, Walk{"Jungle-Cutscenes", -8, 8})->Unit(benchmark::kMicrosecond);
 BENCHMARK_CAPTURE(BM_StorySceneFrame, JungleTest, Walk{"Jungle-TEST", 6, 30})->Unit(benchmark::kMicrosecond);
+BENCHMARK_CAPTURE(BM_StorySceneFrame, FactoryChainsawTrap, Walk{"Factory", -19, -15})->Unit(benchmark::kMicrosecond);
 
 // Diroz's chapter and the mansion
 

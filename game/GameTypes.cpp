@@ -309,6 +309,12 @@
 #include "game/story/jungle/StoneTrapFirstTriggerPostAction.h"
 #include "game/story/jungle/StoneTrapRovadTeleportPostAction.h"
 #include "game/story/jungle/StoneTrapTriggerPostAction.h"
+#include "game/story/factory/BarDoorMoonPlacementPostAction.h"
+#include "game/story/factory/BoxLiftFirstFloorPostAction.h"
+#include "game/story/factory/ChainsawTriggerPostAction.h"
+#include "game/story/factory/FactoryLightsPostAction.h"
+#include "game/story/factory/MagneticClawPostAction.h"
+#include "game/story/factory/StealthAndLightsPosAction.h"
 #include "game/story/telecabin/ArcherStatueRiddleOpenPostAction.h"
 #include "game/story/telecabin/LeverTelecabinPostAction.h"
 #include "game/story/telecabin/LiftKeyPostAction.h"
@@ -734,6 +740,12 @@ void RegisterGameTypes(engine::Registry& registry) {
     registry.Add<StoneTrapTriggerPostAction>("StoneTrapTriggerPostAction");
 
     // story/factory/
+    registry.Add<BarDoorMoonPlacementPostAction>("BarDoorMoonPlacementPostAction");
+    registry.Add<BoxLiftFirstFloorPostAction>("BoxLiftFirstFloorPostAction");
+    registry.Add<ChainsawTriggerPostAction>("ChainsawTriggerPostAction");
+    registry.Add<FactoryLightsPostAction>("FactoryLightsPostAction");
+    registry.Add<MagneticClawPostAction>("MagneticClawPostAction");
+    registry.Add<StealthAndLightsPosAction>("StealthAndLightsPosAction");
 
     // story/diroz/
 

@@ -54,6 +54,12 @@ struct PendingCalls {
         static constexpr PendingType type{"ChainsawTriggerPostAction"};
         static constexpr PendingMethod KillDiroz{type, "KillDiroz"};
     };
+    // The cutscene in which Rovad kills Virizi.
+    struct RovadViriziCutscenePostAction {
+        static constexpr PendingType type{"RovadViriziCutscenePostAction"};
+        static constexpr PendingMethod CutSceneDone{type, "CutSceneDone"};
+    };
+
     // The gramophone's story script of the candle ritual's room.
     struct GramaphonePostAction {
         static constexpr PendingType type{"GramaphonePostAction"};
@@ -92,7 +98,7 @@ struct PendingCalls {
         DirozRovadCrossbow::type,      RovadLastMoment::type,
         LedgerExample::type,
         TortureRoomPostAction::type,
-        ChainsawTriggerPostAction::type, GramaphonePostAction::type,
+        GramaphonePostAction::type,
     };
 };
 

@@ -8,9 +8,7 @@
 #include "engine/core/Time.h"
 #include "engine/core/Transform.h"
 #include "engine/reflect/TypeBuilder.h"
-#include "game/core/ByNameCalls.h"
-#include "game/core/PendingCalls.h"
-#include "game/core/PostInteractionEventBase.h"
+#include "game/story/factory/ChainsawTriggerPostAction.h"
 
 namespace game {
 
@@ -61,12 +59,12 @@ void ChainsawController::OnFrame() {
 
 void ChainsawController::ReachedTheEnd() {
     SetEnabled(false);
-    PostInteractionEventBase* trap = postAction.get();
+    ChainsawTriggerPostAction* trap = postAction.get();
     if (!trap) {
         warnings_.Warn("postAction", "ChainsawController on ", gameObject().name, ": no trap script (postAction)");
         return;
     }
-    ByNameCalls::Call(trap, PendingCalls::ChainsawTriggerPostAction::KillDiroz);
+    trap->KillDiroz();
 }
 
 void ChainsawController::Describe(engine::TypeBuilder<ChainsawController>& t) {

@@ -12,7 +12,7 @@ template <class T> class TypeBuilder;
 
 namespace game {
 
-class PostInteractionEventBase;
+class ChainsawTriggerPostAction;
 
 // The trap's sliding chainsaw: while enabled it slides along its own x from
 // `from` towards `to` in `time` seconds; reaching `to` it calls the trap
@@ -28,7 +28,7 @@ public:
     // Seconds the slide takes; 0 or less puts the saw at its end at once.
     float time = 1;
     // The chainsaw trap's story script.
-    engine::Ref<PostInteractionEventBase> postAction;
+    engine::Ref<ChainsawTriggerPostAction> postAction;
     // Its own sound source (the running saw), taken when enabled.
     engine::Ref<engine::AudioSource> sfx;
     bool hasTerminated = false;

@@ -21,6 +21,7 @@
 #include "game/core/GameData.h"
 #include "game/player/PlayerController.h"
 #include "game/player/ZedidDeathController.h"
+#include "game/story/factory/ChainsawTriggerPostAction.h"
 #include "game/world/ChainsawController.h"
 #include "game/world/ChainsawRotation.h"
 #include "game/world/PendulumMotion.h"
@@ -34,20 +35,8 @@ using testing_support::TestWorld;
 
 namespace {
 
-// Stands in for the trap's story script, under the name the chainsaw calls.
-class TrapScript : public game::PostInteractionEventBase {
-public:
-    int kills = 0;
-    void KillDiroz() { ++kills; }
-    static void Describe(TypeBuilder<TrapScript>& t) {
-        t.Base<game::PostInteractionEventBase>();
-        t.Method("KillDiroz", &TrapScript::KillDiroz);
-    }
-};
-
 struct HazardWorld : TestWorld {
     explicit HazardWorld(double frameTime = 1.0 / 60.0) : TestWorld(props_test::PropsOptions(frameTime)) {
-        world().registry().Add<TrapScript>("ChainsawTriggerPostAction");
         world().registry().Add<props_test::CountingScript>("CountingScript");
     }
     game::GameData& data() { return *game::GameData::GetInstance(); }
@@ -85,7 +74,9 @@ double StepUntil(HazardWorld& w, bool hitch, const std::function<bool()>& done, 
 
 struct Saw {
     game::ChainsawController* saw;
-    TrapScript* trap;
+    // The trap's story script, bare: its kill is seen as its outcome.
+    game::ChainsawTriggerPostAction* trap;
+    bool killed() const { return trap->outcome() == game::ChainsawTriggerPostAction::Outcome::Killed; }
 };
 Saw MakeSaw(float time) {
     GameObject* from = GameObject::Create("From");
@@ -93,7 +84,7 @@ Saw MakeSaw(float time) {
     to->transform().SetPosition({5, 0, 0});
     GameObject* object = GameObject::Create("Chainsaw");
     object->AddComponent<AudioSource>()->playOnEnable = false;
-    auto* trap = GameObject::Create("Trap")->AddComponent<TrapScript>();
+    auto* trap = GameObject::Create("Trap")->AddComponent<game::ChainsawTriggerPostAction>();
     object->SetActive(false);
     auto* saw = object->AddComponent<game::ChainsawController>();
     saw->from = &from->transform();
@@ -108,9 +99,9 @@ TEST(ChainsawController, SlidesAtHalfAUnitASecondAndKillsOnceAtTheEndAtEveryFram
     AtEveryFrameRate([](HazardWorld& w, bool hitch) {
         Saw s = MakeSaw(10);
         EXPECT_FLOAT_EQ(s.saw->speed, 0.5f);
-        const double took = StepUntil(w, hitch, [&] { return s.trap->kills > 0; });
+        const double took = StepUntil(w, hitch, [&] { return s.killed(); });
         w.StepSeconds(1);
-        EXPECT_EQ(s.trap->kills, 1);
+        EXPECT_TRUE(s.killed());
         EXPECT_FALSE(s.saw->enabled());
         EXPECT_GE(s.saw->transform().position().x, 5.0f);
         return took;
@@ -127,14 +118,14 @@ TEST(ChainsawController, TerminateStopsItShortOfTheEndAndNoTimeIsTheEndAtOnce) {
     const float stopped = s.saw->transform().position().x;
     EXPECT_LT(stopped, 1.1f);
     w.StepSeconds(2);
-    EXPECT_EQ(s.trap->kills, 0);
+    EXPECT_FALSE(s.killed());
 
     Saw quick = MakeSaw(0);
     w.Step();
     EXPECT_FLOAT_EQ(quick.saw->transform().position().x, 5.0f);
     EXPECT_TRUE(std::isfinite(quick.saw->speed));
     w.Step();
-    EXPECT_EQ(quick.trap->kills, 1);
+    EXPECT_TRUE(quick.killed());
 }
 
 struct Clock {
