@@ -315,6 +315,16 @@
 #include "game/story/factory/FactoryLightsPostAction.h"
 #include "game/story/factory/MagneticClawPostAction.h"
 #include "game/story/factory/StealthAndLightsPosAction.h"
+#include "game/story/diroz/ActivateDeathTrigger.h"
+#include "game/story/diroz/CandAndKeyPostAction.h"
+#include "game/story/diroz/DirozDeadmanGiveMatchesPostAction.h"
+#include "game/story/diroz/DirozLadderController.h"
+#include "game/story/diroz/DirozSoldierWaterPostAction.h"
+#include "game/story/diroz/GramaphonePostAction.h"
+#include "game/story/diroz/IntroCutscenePostAction.h"
+#include "game/story/diroz/PoliceCarCutsceneEvents.h"
+#include "game/story/diroz/PoliceCarKeyPostAction.h"
+#include "game/story/diroz/RitualPostAction.h"
 #include "game/story/telecabin/ArcherStatueRiddleOpenPostAction.h"
 #include "game/story/telecabin/LeverTelecabinPostAction.h"
 #include "game/story/telecabin/LiftKeyPostAction.h"
@@ -748,6 +758,16 @@ void RegisterGameTypes(engine::Registry& registry) {
     registry.Add<StealthAndLightsPosAction>("StealthAndLightsPosAction");
 
     // story/diroz/
+    registry.Add<IntroCutscenePostAction>("IntroCutscenePostAction");
+    registry.Add<DirozSoldierWaterPostAction>("DirozSoldierWaterPostAction");
+    registry.Add<DirozDeadmanGiveMatchesPostAction>("DirozDeadmanGiveMatchesPostAction");
+    registry.Add<RitualPostAction>("RitualPostAction");
+    registry.Add<GramaphonePostAction>("GramaphonePostAction");
+    registry.Add<ActivateDeathTrigger>("ActivateDeathTrigger");
+    registry.Add<CandAndKeyPostAction>("CandAndKeyPostAction");
+    registry.Add<DirozLadderController>("DirozLadderController");
+    registry.Add<PoliceCarKeyPostAction>("PoliceCarKeyPostAction");
+    registry.Add<PoliceCarCutsceneEvents>("PoliceCarCutsceneEvents");
 
     // story/mansion/
 

@@ -64,6 +64,10 @@ struct PendingCalls {
     struct GramaphonePostAction {
         static constexpr PendingType type{"GramaphonePostAction"};
         static constexpr PendingMethod CheckForGramaphonePostAction{type, "CheckForGramaphonePostAction"};
+    // The factory's chainsaw trap: the saw reached the companion.
+    struct ChainsawTriggerPostAction {
+        static constexpr PendingType type{"ChainsawTriggerPostAction"};
+        static constexpr PendingMethod KillDiroz{type, "KillDiroz"};
     };
 
     // The story's cutscene in which the companion shoots Rovad with the crossbow.
@@ -99,6 +103,7 @@ struct PendingCalls {
         LedgerExample::type,
         TortureRoomPostAction::type,
         GramaphonePostAction::type,
+        ChainsawTriggerPostAction::type,
     };
 };
 

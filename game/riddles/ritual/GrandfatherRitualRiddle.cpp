@@ -11,14 +11,13 @@
 #include "engine/reflect/TypeBuilder.h"
 #include "engine/render/Light2D.h"
 #include "game/core/BaseItem.h"
-#include "game/core/ByNameCalls.h"
 #include "game/core/GameData.h"
 #include "game/core/InventoryItem.h"
-#include "game/core/PendingCalls.h"
 #include "game/core/PostInteractionEventBase.h"
 #include "game/player/PlayAsNPCController.h"
 #include "game/player/PlayerController.h"
 #include "game/riddles/frame/RiddleChecks.h"
+#include "game/story/diroz/GramaphonePostAction.h"
 
 namespace game {
 
@@ -37,11 +36,9 @@ void GrandfatherRitualRiddle::OnCreated() {
         warnings_.Warn("candles", "GrandfatherRitualRiddle on ", gameObject().name, ": ", candleLights.size(),
                        " candles, but only ", candleOn.size(), " are saved; the rest are ignored");
     for (int id = 0; id < CandleCount(); ++id) ShowCandle(id);
-    if (engine::AudioSource* music = gramaphone.get()) {
-        using Gramophone = PendingCalls::GramaphonePostAction;
-        ByNameCalls::Call(ByNameCalls::FindOn(music->gameObject(), Gramophone::type),
-                          Gramophone::CheckForGramaphonePostAction);
-    }
+    if (engine::AudioSource* music = gramaphone.get())
+        if (auto* gramophone = music->gameObject().GetComponent<GramaphonePostAction>())
+            gramophone->CheckForGramaphonePostAction();
 }
 
 void GrandfatherRitualRiddle::LoadStates() {

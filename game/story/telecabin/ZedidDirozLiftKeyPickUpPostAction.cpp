@@ -2,12 +2,12 @@
 
 #include "engine/core/GameObject.h"
 #include "engine/core/Log.h"
-#include "engine/core/Lookup.h"
 #include "engine/reflect/TypeBuilder.h"
 #include "game/core/BaseItem.h"
 #include "game/core/GameEventManager.h"
 #include "game/player/InteractionController.h"
 #include "game/player/InventoryController.h"
+#include "game/story/common/FindInventory.h"
 #include "game/story/common/StoryFlags.h"
 
 namespace game {
@@ -22,9 +22,7 @@ engine::Routine ZedidDirozLiftKeyPickUpPostAction::GiveKeyCutscene() {
     co_await engine::WaitSeconds(1);
     GameEventManager::OnIsOnCanvas();
     // The HUD that holds the inventory screen may be hidden by the talk that just ended.
-    inventory = engine::FindFirst<InventoryController>();
-    if (!inventory)
-        if (auto all = engine::FindAllIncludingInactive<InventoryController>(); !all.empty()) inventory = all.front();
+    inventory = FindInventory();
     if (InventoryController* screen = inventory.get()) {
         screen->SetBaseItem(liftKey);
         screen->PickUpItem();
