@@ -325,6 +325,20 @@
 #include "game/story/diroz/PoliceCarCutsceneEvents.h"
 #include "game/story/diroz/PoliceCarKeyPostAction.h"
 #include "game/story/diroz/RitualPostAction.h"
+#include "game/story/mansion/DovodDeactivatePostAction.h"
+#include "game/story/mansion/DovodZedidDialogueFathersRoom.h"
+#include "game/story/mansion/EightPuzzleSlidingPostAction.h"
+#include "game/story/mansion/HandPrintDoorAfterNightmare.h"
+#include "game/story/mansion/HandPrintDoorSirens.h"
+#include "game/story/mansion/MansionDoorController.h"
+#include "game/story/mansion/MansionRainAndParticle.h"
+#include "game/story/mansion/MansionYardCutscenePostAction.h"
+#include "game/story/mansion/MansionYardDirozCryCutscene.h"
+#include "game/story/mansion/MetalClosetFallPostAction.h"
+#include "game/story/mansion/PoliceCarCutscene.h"
+#include "game/story/mansion/SirenAudioDontDestroy.h"
+#include "game/story/mansion/SirensController.h"
+#include "game/story/mansion/ZedidDirozRightMansionDoorIntro.h"
 #include "game/story/telecabin/ArcherStatueRiddleOpenPostAction.h"
 #include "game/story/telecabin/LeverTelecabinPostAction.h"
 #include "game/story/telecabin/LiftKeyPostAction.h"
@@ -770,6 +784,20 @@ void RegisterGameTypes(engine::Registry& registry) {
     registry.Add<PoliceCarCutsceneEvents>("PoliceCarCutsceneEvents");
 
     // story/mansion/
+    registry.Add<PoliceCarCutscene>("PoliceCarCutscene");
+    registry.Add<ZedidDirozRightMansionDoorIntro>("ZedidDirozRightMansionDoorIntro");
+    registry.Add<MansionRainAndParticle>("MansionRainAndParticle");
+    registry.Add<MansionYardCutscenePostAction>("MansionYardCutscenePostAction");
+    registry.Add<MansionYardDirozCryCutscene>("MansionYardDirozCryCutscene");
+    registry.Add<MansionDoorController>("MansionDoorController");
+    registry.Add<EightPuzzleSlidingPostAction>("EightPuzzleSlidingPostAction");
+    registry.Add<MetalClosetFallPostAction>("MetalClosetFallPostAction");
+    registry.Add<HandPrintDoorAfterNightmare>("HandPrintDoorAfterNightmare");
+    registry.Add<HandPrintDoorSirens>("HandPrintDoorSirens");
+    registry.Add<SirensController>("SirensController");
+    registry.Add<SirenAudioDontDestroy>("SirenAudioDontDestroy");
+    registry.Add<DovodZedidDialogueFathersRoom>("DovodZedidDialogueFathersRoom");
+    registry.Add<DovodDeactivatePostAction>("DovodDeactivatePostAction");
 
     // frontend/
     registry.Add<SpindrelVideoPlayerController>("SpindrelVideoPlayerController");
