@@ -65,5 +65,7 @@ BENCHMARK_CAPTURE(BM_StorySceneFrame, JungleTest, Walk{"Jungle-TEST", 6, 30})->U
 BENCHMARK_CAPTURE(BM_StorySceneFrame, FactoryChainsawTrap, Walk{"Factory", -19, -15})->Unit(benchmark::kMicrosecond);
 
 // Diroz's chapter and the mansion
+BENCHMARK_CAPTURE(BM_StorySceneFrame, MansionYard, Walk{"Mansion Yard", -9, 12})->Unit(benchmark::kMicrosecond);
+BENCHMARK_CAPTURE(BM_StorySceneFrame, FathersRoom, Walk{"Father's Room", -8, 3})->Unit(benchmark::kMicrosecond);
 
 }  // namespace
