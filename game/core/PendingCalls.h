@@ -49,27 +49,6 @@ class PendingField : public PendingMember {
 };
 
 struct PendingCalls {
-    // The factory's chainsaw trap: the saw reached the companion.
-    struct ChainsawTriggerPostAction {
-        static constexpr PendingType type{"ChainsawTriggerPostAction"};
-        static constexpr PendingMethod KillDiroz{type, "KillDiroz"};
-    };
-    // The cutscene in which Rovad kills Virizi.
-    struct RovadViriziCutscenePostAction {
-        static constexpr PendingType type{"RovadViriziCutscenePostAction"};
-        static constexpr PendingMethod CutSceneDone{type, "CutSceneDone"};
-    };
-
-    // The gramophone's story script of the candle ritual's room.
-    struct GramaphonePostAction {
-        static constexpr PendingType type{"GramaphonePostAction"};
-        static constexpr PendingMethod CheckForGramaphonePostAction{type, "CheckForGramaphonePostAction"};
-    // The factory's chainsaw trap: the saw reached the companion.
-    struct ChainsawTriggerPostAction {
-        static constexpr PendingType type{"ChainsawTriggerPostAction"};
-        static constexpr PendingMethod KillDiroz{type, "KillDiroz"};
-    };
-
     // The story's cutscene in which the companion shoots Rovad with the crossbow.
     struct DirozRovadCrossbow {
         static constexpr PendingType type{"DirozRovadCrossbow"};
@@ -102,8 +81,6 @@ struct PendingCalls {
         DirozRovadCrossbow::type,      RovadLastMoment::type,
         LedgerExample::type,
         TortureRoomPostAction::type,
-        GramaphonePostAction::type,
-        ChainsawTriggerPostAction::type,
     };
 };
 
