@@ -48,7 +48,7 @@ TEST(GameDataInstance, TheAuthoredResourceLoadsWithItsSampleCatalogue) {
     EXPECT_EQ(data->statueCurrentPattern, (std::vector<int>{-1, -1, -1, -1}));
     ASSERT_FALSE(data->inventoryItems.empty());
     ASSERT_FALSE(data->inventoryDocuments.empty());
-    ASSERT_EQ(data->characters.size(), 9u);
+    ASSERT_EQ(data->characters.size(), 10u);
     EXPECT_NE(data->GetCharacterByName("زدید"), nullptr);
     EXPECT_EQ(data->GetCharacterByName("زدید")->fullNameEN, "Zedid");
     // One combinable pair, one upgrade chain, a counted item, a document with a drawn item.

@@ -26,7 +26,7 @@ inline constexpr int kMoonFlag = 80;
 inline constexpr int kMoonDoorFlag = 82;
 inline constexpr int kStealthFlag = 83;
 inline constexpr int kLightsOffFlag = 84;
-inline constexpr int kGeneratorFlag = 54;
+inline constexpr int kGeneratorFlag = 43;
 inline constexpr int kTrapRespawn = 2;
 
 class FactoryWorld : public testing_support::TestWorld {
