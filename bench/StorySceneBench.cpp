@@ -68,4 +68,8 @@ BENCHMARK_CAPTURE(BM_StorySceneFrame, FactoryChainsawTrap, Walk{"Factory", -19, 
 BENCHMARK_CAPTURE(BM_StorySceneFrame, MansionYard, Walk{"Mansion Yard", -9, 12})->Unit(benchmark::kMicrosecond);
 BENCHMARK_CAPTURE(BM_StorySceneFrame, FathersRoom, Walk{"Father's Room", -8, 3})->Unit(benchmark::kMicrosecond);
 
+// The mansion's rooms and basement
+
+// The boss fight and the end
+
 }  // namespace

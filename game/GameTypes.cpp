@@ -798,6 +798,19 @@ void RegisterGameTypes(engine::Registry& registry) {
     registry.Add<SirenAudioDontDestroy>("SirenAudioDontDestroy");
     registry.Add<DovodZedidDialogueFathersRoom>("DovodZedidDialogueFathersRoom");
     registry.Add<DovodDeactivatePostAction>("DovodDeactivatePostAction");
+    // story/mansion/ upper floor
+
+    // story/mansion/ rooms and moon room
+
+    // story/basement/ torture room and lever
+
+    // story/basement/ pendulums, Ridu and the nightmare
+
+    // story/bossfight/ elevator, grab and platforms
+
+    // story/bossfight/ crossbow, last moment and punch
+
+    // story/ending/
 
     // frontend/
     registry.Add<SpindrelVideoPlayerController>("SpindrelVideoPlayerController");
