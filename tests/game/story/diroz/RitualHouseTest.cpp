@@ -104,7 +104,13 @@ TEST(DirozGramophone, PlaysOnlyWhenUsedTheRitualUnfinishedAndTheRitualAllows) {
         auto& music = w.Get<engine::AudioSource>("Gramophone");
         music.Stop();
         w.data->steps[kRitualFlag] = c.ritualDone;
-        ritual.currentOrder = c.ritualAllows ? "" : "2";
+        // Two assignments, not a ternary of literals: GCC 12's Release build reports a false
+        // overlap (-Wrestrict) in the string copy of the latter.
+        if (c.ritualAllows) {
+            ritual.currentOrder.clear();
+        } else {
+            ritual.currentOrder = "2";
+        }
         ASSERT_EQ(ritual.CanPlayGramaphone(), c.ritualAllows);
         gramophone.CheckForGramaphonePostAction();
         EXPECT_EQ(music.isPlaying(), c.plays);
