@@ -31,7 +31,7 @@ constexpr float kSpotlightX = 1.5f;
 constexpr float kShelfX = 4;
 constexpr float kSongX = 9;
 
-bool Lit(CabinsWorld& w) { return w.Get<game::SpotLightTrigger>("Spotlight Lamp").IsOn; }
+bool Lit(CabinsWorld& w) { return w.On<game::SpotLightTrigger>("Spotlight Lamp").IsOn; }
 
 }  // namespace
 
@@ -42,14 +42,14 @@ TEST(Cabins, TheCorpseSeenTheShrineTakenTheCorpseMovesAndThePicturesBleed) {
 
     w.StandAt(kSightX);
     EXPECT_TRUE(w.data->isOnCanvas);
-    EXPECT_TRUE(w.Get<AudioSource>("Sting SFX").isPlaying());
+    EXPECT_TRUE(w.On<AudioSource>("Sting SFX").isPlaying());
     w.StepSeconds(1.1);
     EXPECT_FALSE(w.data->isOnCanvas);
     EXPECT_TRUE(w.Flag(kCorpseSeenFlag));
 
     EXPECT_FALSE(w.Shown("Corpse Zone"));
     w.StandAt(kShrineX);
-    w.Get<InteractionController>("Purple Shrine Pick-Up").Interact();
+    w.On<InteractionController>("Purple Shrine Pick-Up").Interact();
     w.Step();
     w.Tap("PickUp Confirm");
     ASSERT_TRUE(w.RunUntil([&] { return w.Flag(kShrineFlag); }, 5));
@@ -59,7 +59,7 @@ TEST(Cabins, TheCorpseSeenTheShrineTakenTheCorpseMovesAndThePicturesBleed) {
 
     w.StandAt(kCorpseZoneX, false);
     EXPECT_TRUE(w.data->isOnCanvas);
-    EXPECT_EQ(w.Get<Animator>("Corpse Body").CurrentState().name, "Move");
+    EXPECT_EQ(w.On<Animator>("Corpse Body").CurrentState().name, "Move");
     EXPECT_TRUE(w.hero->anim->GetTrigger("Crouch_Fear") || w.hero->anim->CurrentState().name == "Crouch_Fear");
     w.StepSeconds(2.1);
     EXPECT_FALSE(w.data->isOnCanvas);
@@ -85,8 +85,8 @@ TEST(Cabins, TheCorpseSeenTheShrineTakenTheCorpseMovesAndThePicturesBleed) {
 
 TEST(Cabins, TheBatteryMakesTheSpotlightASwitchThatToggles) {
     CabinsWorld w("Cabins");
-    auto& spot = w.Get<InteractionController>("Spotlight");
-    w.Get<game::SpotLightBatteryPostAction>("Battery In The Spotlight").DoAction();
+    auto& spot = w.On<InteractionController>("Spotlight");
+    w.On<game::SpotLightBatteryPostAction>("Battery In The Spotlight").DoAction();
     EXPECT_TRUE(w.Flag(kBatteryFlag));
     EXPECT_FALSE(spot.hasCondition);
     EXPECT_TRUE(spot.hasPostAction);
@@ -106,20 +106,20 @@ TEST(Cabins, TheBatteryMakesTheSpotlightASwitchThatToggles) {
     // Restored, the spotlight is a switch from the start.
     w.LoadScene("Cabins");
     w.Step();
-    EXPECT_TRUE(w.Get<InteractionController>("Spotlight").hasPostAction);
-    EXPECT_FALSE(w.Get<InteractionController>("Spotlight").hasCondition);
+    EXPECT_TRUE(w.On<InteractionController>("Spotlight").hasPostAction);
+    EXPECT_FALSE(w.On<InteractionController>("Spotlight").hasCondition);
 }
 
 TEST(Cabins, TheHiddenDoorOpensOnlyOnceTheRightOrderIsGiven) {
     CabinsWorld w("Cabins");
-    auto& door = w.Get<game::BookShelfPuzzlePostAction>("Bookshelf Opens");
+    auto& door = w.On<game::BookShelfPuzzlePostAction>("Bookshelf Opens");
     door.DoAction();
     w.StepSeconds(4);
     EXPECT_FALSE(w.Shown("Hidden Door")) << "the shelf stays shut before its riddle is solved";
-    EXPECT_FALSE(w.Get<Animator>("Bookshelf Body").GetBool("Move"));
+    EXPECT_FALSE(w.On<Animator>("Bookshelf Body").GetBool("Move"));
 
     w.StandAt(kShelfX);
-    w.Get<InteractionController>("Bookshelf Riddle").Interact();
+    w.On<InteractionController>("Bookshelf Riddle").Interact();
     w.Step();
     ASSERT_TRUE(w.Shown("Bookshelf"));
     for (const char* book : {"Book B", "Book D", "Book A", "Candle"}) {
@@ -131,7 +131,7 @@ TEST(Cabins, TheHiddenDoorOpensOnlyOnceTheRightOrderIsGiven) {
     w.StepSeconds(1.9);
     EXPECT_FALSE(w.Shown("Hidden Door"));
     w.StepSeconds(0.2);
-    EXPECT_TRUE(w.Get<Animator>("Bookshelf Body").GetBool("Move"));
+    EXPECT_TRUE(w.On<Animator>("Bookshelf Body").GetBool("Move"));
     EXPECT_TRUE(w.Shown("Hidden Door"));
     w.StepSeconds(1);
     EXPECT_FALSE(w.data->isOnCanvas);
@@ -141,7 +141,7 @@ TEST(Cabins, TheHiddenDoorOpensOnlyOnceTheRightOrderIsGiven) {
     EXPECT_TRUE(w.Shown("Hidden Door"));
     EXPECT_FALSE(w.Shown("Bookshelf Riddle"));
     EXPECT_EQ(w.Object("Bookshelf Body").transform().position(), w.Object("Bookshelf Aside").transform().position());
-    EXPECT_FALSE(w.Get<Animator>("Bookshelf Body").enabled());
+    EXPECT_FALSE(w.On<Animator>("Bookshelf Body").enabled());
 }
 
 TEST(Cabins, TheTrapShootsEveryTimeAndRetryReloadsWithNothingSaved) {
@@ -156,7 +156,7 @@ TEST(Cabins, TheTrapShootsEveryTimeAndRetryReloadsWithNothingSaved) {
         // scene's fade-in, which covers the screen.
         w.StepSeconds(2);
         w.StandAt(kShelfX);
-        w.Get<InteractionController>("Bookshelf Riddle").Interact();
+        w.On<InteractionController>("Bookshelf Riddle").Interact();
         w.Step();
         w.Tap("Book E");
         w.Step();
@@ -165,7 +165,7 @@ TEST(Cabins, TheTrapShootsEveryTimeAndRetryReloadsWithNothingSaved) {
         w.StepSeconds(2 + 1.1);
         EXPECT_TRUE(w.data->isOnCanvas);
         EXPECT_FALSE(w.hero->enabled());
-        EXPECT_TRUE(w.Get<Animator>("Shotgun").GetBool("Fire"));
+        EXPECT_TRUE(w.On<Animator>("Shotgun").GetBool("Fire"));
         w.StepSeconds(0.3);
         EXPECT_TRUE(w.hero->anim->GetTrigger("HeadShot") || w.hero->anim->CurrentState().name == "HeadShot");
         EXPECT_FALSE(w.Shown("Bookshelf Game Over Panel"));
@@ -173,7 +173,7 @@ TEST(Cabins, TheTrapShootsEveryTimeAndRetryReloadsWithNothingSaved) {
         ASSERT_TRUE(w.Shown("Bookshelf Game Over Panel"));
 
         const std::size_t loads = w.loads().size();
-        auto& trap = w.Get<game::BookShelfKillZedidPostAction>("Bookshelf Trap");
+        auto& trap = w.On<game::BookShelfKillZedidPostAction>("Bookshelf Trap");
         trap.Retry();
         trap.Retry();
         w.StepSeconds(1.4);
@@ -207,9 +207,9 @@ TEST_P(CabinsPaperman, NeedsTheBoltCutterAndArrivesOnTime) {
     w.StandAt(kSongX - 2);
     w.StandAt(kSongX);
     EXPECT_TRUE(w.Flag(kSongFlag));
-    EXPECT_TRUE(w.Get<AudioSource>("Girl Song").isPlaying());
+    EXPECT_TRUE(w.On<AudioSource>("Girl Song").isPlaying());
     EXPECT_TRUE(w.Shown("Paperman Body"));
-    EXPECT_TRUE(w.Get<Animator>("Paperman Body").GetBool("Horror"));
+    EXPECT_TRUE(w.On<Animator>("Paperman Body").GetBool("Horror"));
     EXPECT_TRUE(w.data->isOnCanvas);
 
     const double start = Time::timeAsDouble();
@@ -218,7 +218,7 @@ TEST_P(CabinsPaperman, NeedsTheBoltCutterAndArrivesOnTime) {
     EXPECT_NEAR(Time::timeAsDouble() - start, 2.0, 2 * GetParam() + 1e-3);
     w.Step();
     EXPECT_EQ(camera->orthographicSize, 1.0f);
-    EXPECT_TRUE(w.Get<AudioSource>("Scare SFX Extra 1").enabled());
+    EXPECT_TRUE(w.On<AudioSource>("Scare SFX Extra 1").enabled());
     w.StepSeconds(1.3);
     EXPECT_FALSE(w.Shown("Paperman"));
     EXPECT_EQ(camera->orthographicSize, size);

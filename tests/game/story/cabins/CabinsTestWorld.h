@@ -10,7 +10,7 @@
 #include "game/core/GameData.h"
 #include "game/player/InteractionController.h"
 #include "game/player/PlayerController.h"
-#include "tests/support/TestWorld.h"
+#include "tests/support/StoryWorld.h"
 
 // One of the shipped cabin scenes from a new game's state, with the flags
 // (and items) a test gives before it loads.
@@ -32,31 +32,13 @@ inline constexpr int kSongFlag = 42;
 
 inline constexpr const char* kBoltCutter = "قیچی آهن‌بر";
 
-class CabinsWorld : public testing_support::TestWorld {
+class CabinsWorld : public testing_support::StoryWorld {
 public:
-    explicit CabinsWorld(const std::string& scene, const std::function<void(game::GameData&)>& before = {},
-                         double frameTime = 1.0 / 60.0)
-        : TestWorld(ShippedContent(frameTime)) {
-        data = game::GameData::GetInstance();
-        data->ResetGameData();
-        if (before) before(*data);
+    explicit CabinsWorld(const std::string& scene, const Setup& before = {}, double frameTime = 1.0 / 60.0)
+        : StoryWorld(frameTime, before) {
         LoadScene(scene);
         hero = engine::FindFirst<game::PlayerController>();
     }
-
-    // An object of the scene by name, active or not; throws, failing the test, when there is none.
-    engine::GameObject& Object(const std::string& name) {
-        engine::GameObject* found = FindAnyObject(name);
-        if (!found) throw std::runtime_error("no object " + name);
-        return *found;
-    }
-    template <class T> T& Get(const std::string& name) {
-        T* found = Object(name).GetComponent<T>();
-        if (!found) throw std::runtime_error("no such component on " + name);
-        return *found;
-    }
-    bool Shown(const std::string& name) { return Object(name).activeSelf(); }
-    bool Flag(int index) const { return data->steps[static_cast<std::size_t>(index)]; }
 
     // The hero stands at x, facing as asked, and the zones there have heard him.
     void StandAt(float x, bool facingRight = true) {
@@ -66,7 +48,6 @@ public:
         Step(3);
     }
 
-    game::GameData* data = nullptr;
     game::PlayerController* hero = nullptr;
 };
 

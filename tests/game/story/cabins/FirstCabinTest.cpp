@@ -58,8 +58,8 @@ std::map<std::string, bool> Look(CabinsWorld& w) {
 
 TEST(FirstCabin, TheDialogueWaitsForTheRadioAndItsEndTurnsTheMannequin) {
     CabinsWorld w("First Cabin");
-    auto& script = w.Get<game::ZedidChangeDressPostActionFirstCabin>("Mannequin Dialogue");
-    auto& panel = w.Get<game::DialogueInteractionController>("Mannequin Dialogue Panel");
+    auto& script = w.On<game::ZedidChangeDressPostActionFirstCabin>("Mannequin Dialogue");
+    auto& panel = w.On<game::DialogueInteractionController>("Mannequin Dialogue Panel");
 
     script.DoAction();
     EXPECT_FALSE(panel.gameObject().activeSelf()) << "before the radio the mannequin says nothing";
@@ -67,7 +67,7 @@ TEST(FirstCabin, TheDialogueWaitsForTheRadioAndItsEndTurnsTheMannequin) {
 
     w.StandAt(kRadioX);
     EXPECT_TRUE(w.Flag(kRadioFlag));
-    EXPECT_TRUE(w.Get<AudioSource>("Radio").isPlaying());
+    EXPECT_TRUE(w.On<AudioSource>("Radio").isPlaying());
     EXPECT_TRUE(SecondZoneOpen(w));
     EXPECT_FALSE(w.Shown("Radio Zone"));
 
@@ -79,8 +79,8 @@ TEST(FirstCabin, TheDialogueWaitsForTheRadioAndItsEndTurnsTheMannequin) {
     ASSERT_TRUE(ReadThrough(w, panel));
     w.Step();
     EXPECT_TRUE(w.Flag(kDialogueFlag));
-    EXPECT_TRUE(w.Get<Animator>("Mannequin").GetBool("Rotate"));
-    EXPECT_TRUE(w.Get<AudioSource>("Girl Voice").isPlaying());
+    EXPECT_TRUE(w.On<Animator>("Mannequin").GetBool("Rotate"));
+    EXPECT_TRUE(w.On<AudioSource>("Girl Voice").isPlaying());
     EXPECT_FALSE(w.data->isOnCanvas);
     EXPECT_FALSE(w.Shown("Mannequin Dialogue"));
 }
@@ -120,17 +120,17 @@ INSTANTIATE_TEST_SUITE_P(
     FirstCabin, FirstCabinGate,
     testing::Values(
         GateCase{"MannequinFallsEveryTime", kDialogueFlag, kFallFlag, true,
-                 [](CabinsWorld& w) { w.Get<game::MannequinFallPostAction>("Mannequin Falls").DoAction(); },
-                 [](CabinsWorld& w) { return w.Get<Animator>("Mannequin").GetTrigger("Fall"); },
-                 [](CabinsWorld& w) { w.Get<Animator>("Mannequin").ResetTrigger("Fall"); }},
+                 [](CabinsWorld& w) { w.On<game::MannequinFallPostAction>("Mannequin Falls").DoAction(); },
+                 [](CabinsWorld& w) { return w.On<Animator>("Mannequin").GetTrigger("Fall"); },
+                 [](CabinsWorld& w) { w.On<Animator>("Mannequin").ResetTrigger("Fall"); }},
         GateCase{"ChairRocksOnce", kFallFlag, kChairFlag, false,
-                 [](CabinsWorld& w) { w.Get<game::RockingChairAnimationPostAction>("Chair Rocks").DoAction(); },
-                 [](CabinsWorld& w) { return w.Get<Animator>("Rocking Chair").GetTrigger("Move"); },
-                 [](CabinsWorld& w) { w.Get<Animator>("Rocking Chair").ResetTrigger("Move"); }},
+                 [](CabinsWorld& w) { w.On<game::RockingChairAnimationPostAction>("Chair Rocks").DoAction(); },
+                 [](CabinsWorld& w) { return w.On<Animator>("Rocking Chair").GetTrigger("Move"); },
+                 [](CabinsWorld& w) { w.On<Animator>("Rocking Chair").ResetTrigger("Move"); }},
         GateCase{"LaLaSingsOnce", kChairFlag, kChairFlag, false,
-                 [](CabinsWorld& w) { w.Get<game::GirlLalaPostAction>("Girl La-La").DoAction(); },
-                 [](CabinsWorld& w) { return w.Get<AudioSource>("Girl Voice").isPlaying(); },
-                 [](CabinsWorld& w) { w.Get<AudioSource>("Girl Voice").Stop(); }}),
+                 [](CabinsWorld& w) { w.On<game::GirlLalaPostAction>("Girl La-La").DoAction(); },
+                 [](CabinsWorld& w) { return w.On<AudioSource>("Girl Voice").isPlaying(); },
+                 [](CabinsWorld& w) { w.On<AudioSource>("Girl Voice").Stop(); }}),
     [](const auto& info) { return std::string(info.param.name); });
 
 TEST(FirstCabin, TheChairsZoneBlowsTheCandlesOutAndTheGirlSingsWithIt) {
@@ -139,20 +139,20 @@ TEST(FirstCabin, TheChairsZoneBlowsTheCandlesOutAndTheGirlSingsWithIt) {
     EXPECT_TRUE(w.Flag(kChairFlag));
     EXPECT_FALSE(w.Shown("Flame 1"));
     EXPECT_FALSE(w.Shown("Flame 2"));
-    EXPECT_FALSE(w.Get<Light2D>("Candle Light 1").enabled());
-    EXPECT_FALSE(w.Get<Light2D>("Candle Light 2").enabled());
-    EXPECT_TRUE(w.Get<AudioSource>("Girl Voice").isPlaying());
+    EXPECT_FALSE(w.On<Light2D>("Candle Light 1").enabled());
+    EXPECT_FALSE(w.On<Light2D>("Candle Light 2").enabled());
+    EXPECT_TRUE(w.On<AudioSource>("Girl Voice").isPlaying());
 }
 
 TEST(FirstCabin, ACandleWithoutItsLightGoesOutAndTheGapIsLogged) {
     CabinsWorld w("First Cabin", [](GameData& d) { d.steps[kFallFlag] = true; });
-    auto& chair = w.Get<game::RockingChairAnimationPostAction>("Chair Rocks");
+    auto& chair = w.On<game::RockingChairAnimationPostAction>("Chair Rocks");
     chair.candleLights2D.pop_back();
     chair.DoAction();
     EXPECT_FALSE(w.Shown("Flame 1"));
     EXPECT_FALSE(w.Shown("Flame 2"));
-    EXPECT_FALSE(w.Get<Light2D>("Candle Light 1").enabled());
-    EXPECT_TRUE(w.Get<Light2D>("Candle Light 2").enabled());
+    EXPECT_FALSE(w.On<Light2D>("Candle Light 1").enabled());
+    EXPECT_TRUE(w.On<Light2D>("Candle Light 2").enabled());
     EXPECT_TRUE(w.SawLog("2 candles but 1 candle lights"));
 }
 
@@ -165,7 +165,7 @@ TEST(FirstCabin, TheMannequinsMoveThenAllOfThemShowBetweenTwoBlinks) {
     EXPECT_TRUE(w.Shown("Mannequin Closer 1"));
     EXPECT_FALSE(w.Shown("Mannequin Apart 1"));
     EXPECT_TRUE(w.Shown("Door To The Cabins"));
-    EXPECT_FALSE(w.Get<AudioSource>("Radio").isPlaying());
+    EXPECT_FALSE(w.On<AudioSource>("Radio").isPlaying());
     EXPECT_TRUE(w.data->isOnCanvas);
 
     w.StepSeconds(1.2);
@@ -193,7 +193,7 @@ TEST(FirstCabin, RadioRestoresAloneAndBothInstancesHideOnceTheMannequinsAreDone)
         CabinsWorld w("First Cabin", [](GameData& d) { d.steps[kRadioFlag] = true; });
         EXPECT_FALSE(w.Shown("Radio Zone"));
         EXPECT_TRUE(SecondZoneOpen(w));
-        EXPECT_FALSE(w.Get<AudioSource>("Radio").isPlaying()) << "a restore plays nothing";
+        EXPECT_FALSE(w.On<AudioSource>("Radio").isPlaying()) << "a restore plays nothing";
         EXPECT_TRUE(w.Shown("Mannequin Apart 1"));
         EXPECT_FALSE(w.Shown("Door To The Cabins"));
     }
@@ -211,9 +211,9 @@ TEST(FirstCabin, PlayedThroughThenReloadedItLooksTheSame) {
     CabinsWorld w("First Cabin");
     w.StandAt(kRadioX);
     w.StandAt(kMannequinX);
-    ASSERT_TRUE(ReadThrough(w, w.Get<game::DialogueInteractionController>("Mannequin Dialogue Panel")));
+    ASSERT_TRUE(ReadThrough(w, w.On<game::DialogueInteractionController>("Mannequin Dialogue Panel")));
     w.Step();
-    w.Get<game::MannequinFallPostAction>("Mannequin Falls").DoAction();
+    w.On<game::MannequinFallPostAction>("Mannequin Falls").DoAction();
     w.StandAt(kChairX);
     w.StandAt(kSecondZoneX);
     w.StepSeconds(5);

@@ -11,7 +11,7 @@
 #include "game/core/GameData.h"
 #include "game/riddles/heads/ChurchBellSFXController.h"
 #include "game/story/cabins/PlaceHeadPostAction.h"
-#include "tests/support/TestWorld.h"
+#include "tests/support/StoryWorld.h"
 
 using engine::GameObject;
 using game::GameData;
@@ -21,20 +21,14 @@ namespace {
 constexpr int kPlacedFlag = 33;
 constexpr int kAllCorrectFlag = 45;
 
-struct HeadRoom : testing_support::TestWorld {
-    HeadRoom(std::vector<float> current, const std::vector<int>& flags = {}) : TestWorld(ShippedContent()) {
-        GameData& d = data();
-        d.ResetGameData();
-        d.rotateHeadsCurrentPattern = std::move(current);
-        for (int f : flags) d.steps[static_cast<std::size_t>(f)] = true;
+struct HeadRoom : testing_support::StoryWorld {
+    HeadRoom(std::vector<float> current, const std::vector<int>& flags = {})
+        : StoryWorld(1.0 / 60.0, [&current, &flags](GameData& d) {
+              d.rotateHeadsCurrentPattern = current;
+              for (int f : flags) d.steps[static_cast<std::size_t>(f)] = true;
+          }) {
         LoadScene("Second-Cabin-First&SecondFloor");
         Step(3);
-    }
-    static GameData& data() { return *GameData::GetInstance(); }
-    GameObject& Object(const std::string& name) {
-        if (GameObject* found = FindAnyObject(name)) return *found;
-        ADD_FAILURE() << "no object " << name;
-        return *GameObject::Create("missing");
     }
     game::PlaceHeadPostAction& Holder() {
         return *Object("Head Placement Script").GetComponent<game::PlaceHeadPostAction>();
@@ -47,7 +41,6 @@ struct HeadRoom : testing_support::TestWorld {
             if (o->GetComponent<game::ChurchBellSFXController>()) ++bells;
         return bells;
     }
-    bool flag(int i) const { return data().steps[static_cast<std::size_t>(i)]; }
 };
 
 // The correct pattern of the shipped game is {1, 2, 0, 0, 0}.
@@ -69,8 +62,8 @@ TEST(PlaceHeadPostAction, ADropChecksTheWholeRiddle) {
         w.Step();
         EXPECT_TRUE(w.HeadShown());
         EXPECT_EQ(w.Holder().IsCorrect(), r.solved);
-        EXPECT_EQ(w.flag(kAllCorrectFlag), r.solved);
-        EXPECT_EQ(w.flag(kPlacedFlag), r.solved) << "its own flag only when solved on the drop";
+        EXPECT_EQ(w.Flag(kAllCorrectFlag), r.solved);
+        EXPECT_EQ(w.Flag(kPlacedFlag), r.solved) << "its own flag only when solved on the drop";
         EXPECT_EQ(w.OpenerOffered(), !r.solved);
         EXPECT_EQ(w.Bells(), r.solved ? 1 : 0);
         w.Holder().DoAction();
@@ -85,7 +78,7 @@ TEST(PlaceHeadPostAction, ALoadWithTheFlagShowsTheHeadAndOffersTheRiddle) {
     EXPECT_TRUE(w.HeadShown());
     EXPECT_TRUE(w.OpenerOffered());
     EXPECT_EQ(w.Bells(), 0);
-    EXPECT_FALSE(w.flag(kAllCorrectFlag));
+    EXPECT_FALSE(w.Flag(kAllCorrectFlag));
 }
 
 }  // namespace

@@ -24,7 +24,7 @@ constexpr float kDestinationX = 4;
 
 void TakeBoltCutter(CabinsWorld& w) {
     w.data->AddItem(kBoltCutter);
-    w.Get<game::BoltCutterPickUpPostAction>("Bolt Cutter Taken").DoAction();
+    w.On<game::BoltCutterPickUpPostAction>("Bolt Cutter Taken").DoAction();
 }
 
 }  // namespace
@@ -47,7 +47,7 @@ TEST_P(SmallRoomSides, RovadWalksOnlyForAHeroFromTheLeftFacingRight) {
     ASSERT_TRUE(w.Shown("Rovad Walk Zone"));
 
     w.StandAt(c.heroX, c.facingRight);
-    w.Get<RovadWalkInSmallRoomCutScenePostAction>("Rovad Walks Through").DoAction();
+    w.On<RovadWalkInSmallRoomCutScenePostAction>("Rovad Walks Through").DoAction();
     w.StepSeconds(2.1);
     EXPECT_EQ(w.Shown("Rovad"), c.plays);
     EXPECT_EQ(w.data->isOnCanvas, c.plays);
@@ -73,7 +73,7 @@ TEST_P(SmallRoomWalk, EndsOnTheDestinationOnTime) {
     const double start = Time::timeAsDouble();
     ASSERT_TRUE(w.RunUntil([&] { return w.data->isOnCanvas; }, 1));
     w.StepSeconds(3);
-    EXPECT_TRUE(w.Get<Animator>("Rovad").GetBool("Walk2"));
+    EXPECT_TRUE(w.On<Animator>("Rovad").GetBool("Walk2"));
     w->Step(0.1);
     ASSERT_TRUE(w.RunUntil([&] { return w.Flag(kBoltCutterFlag) && !w.Shown("Rovad"); }, 15));
     const double expected = 2 + (kDestinationX - kRovadStartX) / RovadWalkInSmallRoomCutScenePostAction::kWalkSpeed;

@@ -19,7 +19,7 @@
 #include "game/story/cabins/StatuePickUpSuccessPostAction.h"
 #include "game/story/cabins/StatuePlacementPostAction.h"
 #include "game/world/ItemPlacementFromInventory.h"
-#include "tests/support/TestWorld.h"
+#include "tests/support/StoryWorld.h"
 
 using engine::GameObject;
 using game::GameData;
@@ -32,29 +32,22 @@ const std::vector<std::string> kStatues = {"پری قرمز", "اردک سبز",
 constexpr int kDoorFlag = 47;
 const char* const kScene = "Second-Cabin-First&SecondFloor";
 
-struct StatueRoom : testing_support::TestWorld {
+struct StatueRoom : testing_support::StoryWorld {
     // `saved` is the statue pattern of the save the scene loads from.
     explicit StatueRoom(std::vector<int> saved = {-1, -1, -1, -1}, const std::vector<int>& flags = {},
                         double frameTime = 1.0 / 60.0)
-        : TestWorld(ShippedContent(frameTime)) {
-        GameData& d = data();
-        d.ResetGameData();
-        // The hero holds the statues that stand in no socket.
-        d.itemIds.clear();
-        for (int i = 0; i < 4; ++i)
-            if (std::find(saved.begin(), saved.end(), i) == saved.end()) d.itemIds.push_back(kStatues[static_cast<std::size_t>(i)]);
-        d.statueCurrentPattern = std::move(saved);
-        for (int f : flags) d.steps[static_cast<std::size_t>(f)] = true;
+        : StoryWorld(frameTime, [&saved, &flags](GameData& d) {
+              // The hero holds the statues that stand in no socket.
+              d.itemIds.clear();
+              for (int i = 0; i < 4; ++i)
+                  if (std::find(saved.begin(), saved.end(), i) == saved.end())
+                      d.itemIds.push_back(kStatues[static_cast<std::size_t>(i)]);
+              d.statueCurrentPattern = saved;
+              for (int f : flags) d.steps[static_cast<std::size_t>(f)] = true;
+          }) {
         LoadScene(kScene);
         Step(3);
     }
-    static GameData& data() { return *GameData::GetInstance(); }
-    GameObject& Object(const std::string& name) {
-        if (GameObject* found = FindAnyObject(name)) return *found;
-        ADD_FAILURE() << "no object " << name;
-        return *GameObject::Create("missing");
-    }
-    bool Shown(const std::string& name) { return Object(name).activeInHierarchy(); }
     StatuePlacementPostAction& Riddle() { return *Object("Statue Riddle").GetComponent<StatuePlacementPostAction>(); }
     ItemPlacementFromInventory& Socket(int s) {
         return *Object("Statue Socket " + std::to_string(s)).GetComponent<ItemPlacementFromInventory>();
@@ -83,12 +76,12 @@ struct StatueRoom : testing_support::TestWorld {
         Step(3);
     }
     bool Holds(int statue) {
-        const auto& held = data().itemIds;
+        const auto& held = data->itemIds;
         return std::find(held.begin(), held.end(), kStatues[static_cast<std::size_t>(statue)]) != held.end();
     }
     bool ItemFlag(int statue) {
-        const game::InventoryItem* item = data().GetItemById(kStatues[static_cast<std::size_t>(statue)]);
-        return item && data().steps[static_cast<std::size_t>(item->stepIndex)];
+        const game::InventoryItem* item = data->GetItemById(kStatues[static_cast<std::size_t>(statue)]);
+        return item && data->steps[static_cast<std::size_t>(item->stepIndex)];
     }
     bool LightLit(int light) {
         const std::string n = "Statue Light " + std::to_string(light);
@@ -121,7 +114,7 @@ TEST(StatuePlacementPostAction, WrongSocketAndTakeBack) {
     EXPECT_TRUE(w.LookShown(0, 1));
     EXPECT_FALSE(w.LookShown(0, 0));
     EXPECT_EQ(w.Riddle().placed, (std::vector<int>{1, -1, -1, -1}));
-    EXPECT_EQ(w.data().statueCurrentPattern, (std::vector<int>{1, -1, -1, -1}));
+    EXPECT_EQ(w.data->statueCurrentPattern, (std::vector<int>{1, -1, -1, -1}));
     EXPECT_TRUE(w.ItemFlag(1));
     EXPECT_FALSE(w.Holds(1));
     EXPECT_TRUE(w.Shown("Statue Socket 0 Take Back"));
@@ -132,7 +125,7 @@ TEST(StatuePlacementPostAction, WrongSocketAndTakeBack) {
 
     w.TakeBack(0);
     EXPECT_EQ(w.Riddle().placed[0], -1);
-    EXPECT_EQ(w.data().statueCurrentPattern[0], -1);
+    EXPECT_EQ(w.data->statueCurrentPattern[0], -1);
     EXPECT_FALSE(w.ItemFlag(1));
     EXPECT_TRUE(w.Holds(1));
     EXPECT_FALSE(w.LookShown(0, 1));
@@ -156,7 +149,7 @@ TEST(StatuePlacementPostAction, AllRightLightsTheFirstLightOnce) {
         w.StepSeconds(1.5);
         EXPECT_TRUE(w.Shown("Statue Cutscene Camera"));
         EXPECT_FALSE(w.Shown("Main Camera"));
-        EXPECT_TRUE(w.data().isOnCanvas);
+        EXPECT_TRUE(w.data->isOnCanvas);
         EXPECT_FLOAT_EQ(w.Object("Statue Cutscene Camera").GetComponent<engine::Camera>()->orthographicSize, 0.5f);
         EXPECT_FALSE(w.LightLit(1)) << "not before 2 s";
         w.StepSeconds(0.6);
@@ -164,7 +157,7 @@ TEST(StatuePlacementPostAction, AllRightLightsTheFirstLightOnce) {
         w.StepSeconds(1.6);
         EXPECT_TRUE(w.Shown("Main Camera"));
         EXPECT_FALSE(w.Shown("Statue Cutscene Camera"));
-        EXPECT_FALSE(w.data().isOnCanvas);
+        EXPECT_FALSE(w.data->isOnCanvas);
         EXPECT_FALSE(w.Riddle().cutSceneStarted);
         for (int s = 0; s < 4; ++s) {
             EXPECT_FALSE(w.Shown("Statue Socket " + std::to_string(s)));
@@ -172,9 +165,9 @@ TEST(StatuePlacementPostAction, AllRightLightsTheFirstLightOnce) {
         }
         w.Riddle().firstCutsceneFinished = true;
         w.StepSeconds(3);
-        EXPECT_FALSE(w.data().isOnCanvas) << "played once";
+        EXPECT_FALSE(w.data->isOnCanvas) << "played once";
         EXPECT_FALSE(w.LightLit(2));
-        EXPECT_FALSE(w.data().steps[kDoorFlag]);
+        EXPECT_FALSE(w.data->steps[kDoorFlag]);
     }
 }
 
@@ -188,11 +181,11 @@ TEST(StatuePlacementPostAction, TheHandOpensTheDoor) {
     EXPECT_TRUE(w.Riddle().handTouched);
     EXPECT_TRUE(w.Riddle().cutSceneStarted);
     // A drop that reaches the script while the cutscene runs changes nothing.
-    w.Socket(0).placedItem = engine::AssetRef<game::InventoryItem>(w.data().GetItemById(kStatues[3]));
+    w.Socket(0).placedItem = engine::AssetRef<game::InventoryItem>(w.data->GetItemById(kStatues[3]));
     w.Riddle().DoAction();
     EXPECT_EQ(w.Riddle().placed[0], 0);
-    EXPECT_EQ(w.data().statueCurrentPattern[0], 0);
-    EXPECT_TRUE(w.data().isOnCanvas);
+    EXPECT_EQ(w.data->statueCurrentPattern[0], 0);
+    EXPECT_TRUE(w.data->isOnCanvas);
     w.StepSeconds(1.1);
     EXPECT_TRUE(w.LightLit(2));
     w.StepSeconds(1.0);
@@ -204,11 +197,11 @@ TEST(StatuePlacementPostAction, TheHandOpensTheDoor) {
     w.StepSeconds(1.0);
     EXPECT_TRUE(w.Object("Barred Door").GetComponent<engine::Animator>()->GetBool("Open"));
     w.StepSeconds(4.6);
-    EXPECT_FALSE(w.data().steps[kDoorFlag]) << "not before 9 s";
+    EXPECT_FALSE(w.data->steps[kDoorFlag]) << "not before 9 s";
     w.StepSeconds(0.4);
-    EXPECT_TRUE(w.data().steps[kDoorFlag]);
+    EXPECT_TRUE(w.data->steps[kDoorFlag]);
     EXPECT_TRUE(w.Riddle().isActivated);
-    EXPECT_FALSE(w.data().isOnCanvas);
+    EXPECT_FALSE(w.data->isOnCanvas);
     EXPECT_TRUE(w.Shown("Door To The Jungle"));
     EXPECT_NEAR(w.Object("Main Camera").transform().position().x, before.x, 3.0) << "back by the hero";
 }
@@ -227,7 +220,7 @@ TEST(StatuePlacementPostAction, Restores) {
             EXPECT_FALSE(w.Shown("Statue Socket " + std::to_string(s) + " Take Back")) << "fixed";
         }
         w.StepSeconds(3);
-        EXPECT_FALSE(w.data().isOnCanvas) << "no cutscene";
+        EXPECT_FALSE(w.data->isOnCanvas) << "no cutscene";
         EXPECT_FALSE(w.Riddle().cutSceneStarted);
     }
     {
@@ -273,8 +266,8 @@ TEST(StatuePlacementPostAction, LiveThenReloadLooksTheSame) {
     w.StepSeconds(4);
     w.Riddle().HandTouch();
     w.StepSeconds(10);
-    ASSERT_TRUE(w.data().steps[kDoorFlag]);
-    EXPECT_EQ(w.data().statueCurrentPattern, (std::vector<int>{0, 1, 2, 3}));
+    ASSERT_TRUE(w.data->steps[kDoorFlag]);
+    EXPECT_EQ(w.data->statueCurrentPattern, (std::vector<int>{0, 1, 2, 3}));
     w.LoadScene(kScene);
     w.Step(3);
     EXPECT_TRUE(w.LightLit(1));

@@ -16,7 +16,7 @@
 #include "game/player/PlayerController.h"
 #include "game/story/cottage/CottageBeginCutScene.h"
 #include "game/story/cottage/MedicineUsePostAction.h"
-#include "tests/support/TestWorld.h"
+#include "tests/support/StoryWorld.h"
 
 // The shipped scene "Cottage" from a new game's state, with the flags a
 // test sets before it loads.
@@ -32,13 +32,9 @@ inline constexpr int kCrankFlag = 64;
 inline constexpr int kClosetFlag = 65;
 inline constexpr int kShrineFlag = 25;
 
-class CottageWorld : public testing_support::TestWorld {
+class CottageWorld : public testing_support::StoryWorld {
 public:
-    explicit CottageWorld(double frameTime = 1.0 / 60.0, const std::function<void(game::GameData&)>& before = {})
-        : TestWorld(ShippedContent(frameTime)) {
-        data = game::GameData::GetInstance();
-        data->ResetGameData();
-        if (before) before(*data);
+    explicit CottageWorld(double frameTime = 1.0 / 60.0, const Setup& before = {}) : StoryWorld(frameTime, before) {
         LoadScene("Cottage");
         opening = engine::FindFirst<game::CottageBeginCutScene>();
         hero = engine::FindFirst<game::PlayerController>();
@@ -61,24 +57,11 @@ public:
         return *Object("Main Canvas", name).GetComponent<game::DialogueInteractionController>();
     }
     bool Pose(const char* name) { return hero->anim->GetBool(name); }
-    bool Flag(int index) const { return data->steps[static_cast<std::size_t>(index)]; }
 
     // Runs until the opening waits for its tap; false when it never does.
     bool RunOpening(double timeoutSeconds = 120) {
         return RunUntil([this] { return opening->canTouch; }, timeoutSeconds);
     }
-    // Reads a running dialogue through to its end, a line at a time.
-    bool ReadThrough(game::DialogueInteractionController& panel, double timeoutSeconds = 30) {
-        return RunUntil(
-            [&panel] {
-                if (panel.hasDialogueFinished) return true;
-                if (panel.gameObject().activeInHierarchy()) panel.OnContinueDialogue();
-                return false;
-            },
-            timeoutSeconds);
-    }
-
-    game::GameData* data = nullptr;
     game::CottageBeginCutScene* opening = nullptr;
     game::PlayerController* hero = nullptr;
     game::CameraController* follow = nullptr;

@@ -28,10 +28,10 @@ TEST(DirozIntro, WakesHerTakesTheCameraAndSavesTheChaptersFirstCheckpoint) {
     w.Step(2);
     EXPECT_TRUE(w.data->isOnCanvas);
     EXPECT_EQ(engine::Camera::Main()->orthographicSize, 3);
-    EXPECT_TRUE(w.Get<engine::AudioSource>("Intro Music").isPlaying());
-    EXPECT_FALSE(w.step(kIntroFlag));
+    EXPECT_TRUE(w.On<engine::AudioSource>("Intro Music").isPlaying());
+    EXPECT_FALSE(w.Flag(kIntroFlag));
 
-    ASSERT_TRUE(w.RunUntil([&] { return w.step(kIntroFlag); }, 10));
+    ASSERT_TRUE(w.RunUntil([&] { return w.Flag(kIntroFlag); }, 10));
     EXPECT_EQ(w.data->CurrentSceneName, "Diroz Jungle");
     EXPECT_EQ(w.data->RespawnPoint, 0);
     EXPECT_TRUE(w.data->FaceRight);
@@ -61,21 +61,21 @@ struct Soldier : DirozWorld {
               d.steps[kIntroFlag] = true;
               if (water) d.AddItem(kWater);
           }) {
-        script = &Get<game::DirozSoldierWaterPostAction>("Soldier Script");
+        script = &On<game::DirozSoldierWaterPostAction>("Soldier Script");
         StepSeconds(1.5);  // past the scene's fade-in, which takes the taps while it lasts
     }
     void ThroughTheMenuAndTheTalk() {
         script->DoAction();
         Step();
         ASSERT_TRUE(Shown("Soldier Menu"));
-        Get<game::ChoiceDialogueSystem>("Soldier Menu").Close();
+        On<game::ChoiceDialogueSystem>("Soldier Menu").Close();
         Step();
         EXPECT_FALSE(Shown("Soldier Menu"));
         ASSERT_TRUE(FinishDialogue("After Choices Dialogue Panel"));
         Step();
     }
     const game::ConversationObject* Closing() {
-        return Get<DialogueInteractionController>("Finished Dialogue Panel").conversation.get();
+        return On<DialogueInteractionController>("Finished Dialogue Panel").conversation.get();
     }
     game::DirozSoldierWaterPostAction* script = nullptr;
 };
@@ -90,7 +90,7 @@ TEST(DirozSoldier, GivingTheWaterRemovesItBeforeTheKeysComeAndTheKeysGiveTheGame
     EXPECT_FALSE(w.Shown("Water Pop-Up"));
     ASSERT_TRUE(w.FinishDialogue("Has Water Dialogue Panel"));
     w.Step();
-    EXPECT_TRUE(w.step(kSoldierFlag));
+    EXPECT_TRUE(w.Flag(kSoldierFlag));
     EXPECT_FALSE(w.Holds(kWater));
     EXPECT_FALSE(w.Holds(kCarKeys));
     EXPECT_EQ(w.Closing(), given);
@@ -98,7 +98,7 @@ TEST(DirozSoldier, GivingTheWaterRemovesItBeforeTheKeysComeAndTheKeysGiveTheGame
     w.Step(2);
     EXPECT_TRUE(w.Holds(kCarKeys));
     EXPECT_FALSE(w.data->isOnCanvas);
-    EXPECT_TRUE(w.Get<game::VolumeControl>("Soldier Dialogue Music").stopFade);
+    EXPECT_TRUE(w.On<game::VolumeControl>("Soldier Dialogue Music").stopFade);
 
     // The closing talk's end comes again: no second pair of keys, no pop-up.
     w.script->DoAction();
@@ -128,7 +128,7 @@ TEST(DirozSoldier, WithoutWaterSheIsToldOnceAndTheNextTalkGivesTheKeys) {
     EXPECT_FALSE(w.Shown("Water Pop-Up"));
     ASSERT_TRUE(w.FinishDialogue("Cannot Find Water Dialogue Panel"));
     w.Step();
-    EXPECT_TRUE(w.step(kCannotFindFlag));
+    EXPECT_TRUE(w.Flag(kCannotFindFlag));
     EXPECT_FALSE(w.Shown("Finished Dialogue Panel"));
 
     w.script->DoAction();  // she talks to him again
@@ -138,7 +138,7 @@ TEST(DirozSoldier, WithoutWaterSheIsToldOnceAndTheNextTalkGivesTheKeys) {
     ASSERT_TRUE(w.FinishDialogue("Finished Dialogue Panel"));
     w.Step(2);
     EXPECT_TRUE(w.Holds(kCarKeys));
-    EXPECT_TRUE(w.step(kSoldierFlag));
+    EXPECT_TRUE(w.Flag(kSoldierFlag));
 }
 
 TEST(DirozSoldier, OnceOverTheSoldierHasNothingMoreToSay) {
@@ -147,7 +147,7 @@ TEST(DirozSoldier, OnceOverTheSoldierHasNothingMoreToSay) {
         d.steps[kSoldierFlag] = true;
     });
     w.StepSeconds(0.5);
-    w.Get<game::DirozSoldierWaterPostAction>("Soldier Script").DoAction();
+    w.On<game::DirozSoldierWaterPostAction>("Soldier Script").DoAction();
     w.Step();
     EXPECT_FALSE(w.Shown("Soldier Menu"));
     EXPECT_FALSE(w.Holds(kCarKeys));

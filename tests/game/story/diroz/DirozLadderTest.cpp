@@ -19,10 +19,10 @@ namespace {
 
 struct Ladder : DirozWorld {
     explicit Ladder(double frameTime = 1.0 / 60) : DirozWorld("Diroz Ladder", frameTime) {
-        ladder = &Get<game::DirozLadderController>("Ladder Controller");
+        ladder = &On<game::DirozLadderController>("Ladder Controller");
     }
     game::SliderTimerController& Bar(int i) {
-        return Get<game::SliderTimerController>("Ladder Timing Bar " + std::to_string(i));
+        return On<game::SliderTimerController>("Ladder Timing Bar " + std::to_string(i));
     }
     float x() const { return diroz->transform().position().x; }
     // The talk, the fade and her crouch at the ladder's foot: bar 0 is up.
@@ -74,8 +74,8 @@ TEST(DirozLadder, RovadShowsUpAfterTheFourthBarAndTheCountdownOf10KillsElevenSec
     EXPECT_FALSE(w.Shown("Rovad"));
     w.Bar(3).hasWon = true;
     ASSERT_TRUE(w.RunUntil([&] { return w.Shown("Rovad"); }, 5));
-    auto& sequence = w.Get<game::SequentialEventBuilder>("Rovad Shows Up");
-    auto& chase = w.Get<engine::AudioSource>("Rovad");
+    auto& sequence = w.On<game::SequentialEventBuilder>("Rovad Shows Up");
+    auto& chase = w.On<engine::AudioSource>("Rovad");
     ASSERT_TRUE(w.RunUntil([&] { return sequence.currentEventId == 5; }, 5));
     w.Step();
     EXPECT_TRUE(chase.isPlaying());
@@ -92,7 +92,7 @@ TEST(DirozLadder, RovadShowsUpAfterTheFourthBarAndTheCountdownOf10KillsElevenSec
     EXPECT_TRUE(w.ladder->climbOver());
     w.StepSeconds(2.05);
     EXPECT_EQ(w.diroz->anim->CurrentState().name, "Diroz_Falling");
-    EXPECT_TRUE(w.Get<engine::Animator>("Ladder").GetBool("Ladder2"));
+    EXPECT_TRUE(w.On<engine::Animator>("Ladder").GetBool("Ladder2"));
     EXPECT_FALSE(w.Shown("Game Over Panel"));
     w.StepSeconds(1);
     EXPECT_TRUE(w.Shown("Game Over Panel"));

@@ -26,7 +26,7 @@ struct Road : DirozWorld {
               d.FaceRight = false;
           }) {
         StepSeconds(1.5);
-        car = &Get<game::PoliceCarKeyPostAction>("Police Car Script");
+        car = &On<game::PoliceCarKeyPostAction>("Police Car Script");
         inventory = game::FindInventory();
     }
     game::PoliceCarKeyPostAction* car = nullptr;
@@ -59,7 +59,7 @@ TEST(DirozPoliceCar, TheCutsceneTalksDrivesOffAndSavesTheNextChaptersStartWithNo
 
     ASSERT_TRUE(w.RunUntil([&] { return w.Shown("Police Car Dialogue Panel"); }, 5)) << "the clip's event opens the talk";
     ASSERT_TRUE(w.FinishDialogue("Police Car Dialogue Panel"));
-    auto& film = w.Get<engine::Animator>("Police Car Cutscene");
+    auto& film = w.On<engine::Animator>("Police Car Cutscene");
     EXPECT_FALSE(film.GetBool("Part3"));
     w.StepSeconds(0.55);
     EXPECT_TRUE(film.GetBool("Part3"));
@@ -67,8 +67,8 @@ TEST(DirozPoliceCar, TheCutsceneTalksDrivesOffAndSavesTheNextChaptersStartWithNo
     ASSERT_TRUE(w.RunUntil([&] { return w.data->CurrentSceneName == "Mansion Yard"; }, 10));
     EXPECT_TRUE(w.data->FaceRight);
     EXPECT_EQ(w.data->RespawnPoint, 2);
-    EXPECT_TRUE(w.step(24));
-    EXPECT_TRUE(w.step(kPoliceCarFlag));
+    EXPECT_TRUE(w.Flag(24));
+    EXPECT_TRUE(w.Flag(kPoliceCarFlag));
     EXPECT_TRUE(w.data->itemIds.empty());
     EXPECT_TRUE(w.data->docIds.empty());
     w.Step();

@@ -34,7 +34,7 @@ struct House : DirozWorld {
 
 TEST(DirozMatches, TheDeadManGivesThemAfterASecondAndTheGameBackASecondLater) {
     House w;
-    auto& script = w.Get<game::DirozDeadmanGiveMatchesPostAction>("Dead Man Matches");
+    auto& script = w.On<game::DirozDeadmanGiveMatchesPostAction>("Dead Man Matches");
     game::GameEventManager::OnIsOnCanvas();
     script.DoAction();
     w.StepSeconds(0.9);
@@ -44,7 +44,7 @@ TEST(DirozMatches, TheDeadManGivesThemAfterASecondAndTheGameBackASecondLater) {
     EXPECT_TRUE(w.data->isOnCanvas);
     w.StepSeconds(1);
     EXPECT_FALSE(w.data->isOnCanvas);
-    EXPECT_TRUE(w.step(kMatchesFlag));
+    EXPECT_TRUE(w.Flag(kMatchesFlag));
 
     w.data->RemoveItem(kMatches);  // burnt on the candles
     script.DoAction();
@@ -54,15 +54,15 @@ TEST(DirozMatches, TheDeadManGivesThemAfterASecondAndTheGameBackASecondLater) {
 
 TEST(DirozRitual, TheEndingPlaysItsSoundFadesAndLeavesTheCandy) {
     House w;
-    auto& ending = w.Get<game::RitualPostAction>("Ritual End");
+    auto& ending = w.On<game::RitualPostAction>("Ritual End");
     const double start = engine::Time::timeAsDouble();
     ending.DoAction();
     EXPECT_TRUE(w.data->isOnCanvas);
-    EXPECT_TRUE(w.Get<engine::AudioSource>("Ritual End").isPlaying());
-    const float sound = w.Get<engine::AudioSource>("Ritual End").clip->length();
+    EXPECT_TRUE(w.On<engine::AudioSource>("Ritual End").isPlaying());
+    const float sound = w.On<engine::AudioSource>("Ritual End").clip->length();
     ASSERT_TRUE(w.RunUntil([&] { return w.Shown("Candy"); }, 5));
     EXPECT_NEAR(engine::Time::timeAsDouble() - start, sound + 0.5, 0.05);
-    EXPECT_TRUE(w.step(kRitualFlag));
+    EXPECT_TRUE(w.Flag(kRitualFlag));
     EXPECT_TRUE(w.data->isOnCanvas);
     w.StepSeconds(1.05);
     EXPECT_FALSE(w.data->isOnCanvas);
@@ -80,7 +80,7 @@ TEST(DirozRitual, ALaterVisitFindsEveryCandleLitButTheFirstAndTheThird) {
         SCOPED_TRACE(i);
         const bool lit = i != 1 && i != 3;
         EXPECT_EQ(w.Shown("Candle Flame " + std::to_string(i)), lit);
-        EXPECT_EQ(w.Get<engine::Light2D>("Candle Light " + std::to_string(i)).enabled(), lit);
+        EXPECT_EQ(w.On<engine::Light2D>("Candle Light " + std::to_string(i)).enabled(), lit);
     }
     EXPECT_TRUE(w.Shown("Cigarette In Place"));
     EXPECT_TRUE(w.Shown("Glass In Place"));
@@ -96,12 +96,12 @@ TEST(DirozGramophone, PlaysOnlyWhenUsedTheRitualUnfinishedAndTheRitualAllows) {
                          Case{true, true, true, false}, Case{true, false, false, false}}) {
         SCOPED_TRACE(testing::Message() << c.used << c.ritualDone << c.ritualAllows);
         House w([&](game::GameData& d) { d.steps[kMatchesFlag] = c.used; });
-        auto& gramophone = w.Get<game::GramaphonePostAction>("Gramophone");
+        auto& gramophone = w.On<game::GramaphonePostAction>("Gramophone");
         gramophone.DoAction();
         w.Step();
         ASSERT_TRUE(w.Shown("Ritual Spot"));
-        auto& ritual = w.Get<game::GrandfatherRitualRiddle>("Ritual Spot");
-        auto& music = w.Get<engine::AudioSource>("Gramophone");
+        auto& ritual = w.On<game::GrandfatherRitualRiddle>("Ritual Spot");
+        auto& music = w.On<engine::AudioSource>("Gramophone");
         music.Stop();
         w.data->steps[kRitualFlag] = c.ritualDone;
         // Two assignments, not a ternary of literals: GCC 12's Release build reports a false
@@ -120,7 +120,7 @@ TEST(DirozGramophone, PlaysOnlyWhenUsedTheRitualUnfinishedAndTheRitualAllows) {
 TEST(DirozGramophone, OnceUsedTheRitualIsOutAtTheStartAndItsLoadAsksForTheMusic) {
     House w([](game::GameData& d) { d.steps[kMatchesFlag] = true; });
     EXPECT_TRUE(w.Shown("Ritual Spot"));
-    EXPECT_TRUE(w.Get<engine::AudioSource>("Gramophone").isPlaying());
+    EXPECT_TRUE(w.On<engine::AudioSource>("Gramophone").isPlaying());
 }
 
 // The key trap, by what Diroz carries into the zone by the door.
@@ -134,7 +134,7 @@ struct Trap : House {
               d.ritualRiddleStates.candleOn[2] = true;
               d.ritualRiddleStates.currentOrder = "31";
           }) {
-        script = &Get<game::CandAndKeyPostAction>("Key Trap");
+        script = &On<game::CandAndKeyPostAction>("Key Trap");
     }
     game::CandAndKeyPostAction* script = nullptr;
 };
@@ -151,14 +151,14 @@ TEST(DirozKeyTrap, WithoutTheKeyTheZoneDoesNothing) {
 TEST(DirozKeyTrap, TheKeyWithoutTheCandyKillsHerOnceAndUndoesTheRoom) {
     Trap w(true, false);
     ASSERT_TRUE(w.Shown("Death Zone")) << "the key taken earlier arms it again";
-    auto& scream = w.Get<engine::AudioSource>("Diroz Scream");
-    auto& sequence = w.Get<game::SequentialEventBuilder>("Death Sequence");
+    auto& scream = w.On<engine::AudioSource>("Diroz Scream");
+    auto& sequence = w.On<game::SequentialEventBuilder>("Death Sequence");
     const double start = engine::Time::timeAsDouble();
     // She walks into the zone.
     engine::Vector3 at = w.Object("Death Zone").transform().position();
     w.diroz->transform().SetPosition(at);
     ASSERT_TRUE(w.RunUntil([&] { return w.data->isOnCanvas; }, 1));
-    EXPECT_TRUE(w.Get<engine::AudioSource>("Laugh").isPlaying());
+    EXPECT_TRUE(w.On<engine::AudioSource>("Laugh").isPlaying());
     w.script->DoAction();  // the zone reports her again: one death
 
     ASSERT_TRUE(w.RunUntil([&] { return sequence.currentEventId == 2; }, 5));
@@ -172,8 +172,8 @@ TEST(DirozKeyTrap, TheKeyWithoutTheCandyKillsHerOnceAndUndoesTheRoom) {
     EXPECT_FALSE(w.Shown("Game Over Panel"));
 
     ASSERT_TRUE(w.RunUntil([&] { return w.Shown("Game Over Panel"); }, 5));
-    for (int f : {kRitualFlag, kKeyTakenFlag, kPlaceFlags[0], kPlaceFlags[1]}) EXPECT_FALSE(w.step(f)) << f;
-    EXPECT_TRUE(w.step(kMatchesFlag)) << "the matches stay given";
+    for (int f : {kRitualFlag, kKeyTakenFlag, kPlaceFlags[0], kPlaceFlags[1]}) EXPECT_FALSE(w.Flag(f)) << f;
+    EXPECT_TRUE(w.Flag(kMatchesFlag)) << "the matches stay given";
     EXPECT_EQ(w.data->ritualRiddleStates, game::RitualRiddleStates{});
     EXPECT_FALSE(w.Holds(kKey));
     EXPECT_EQ(w.CountLog("Game Over"), 0);
@@ -185,7 +185,7 @@ TEST(DirozKeyTrap, TheKeyWithTheCandyDisarmsTheZoneForGood) {
         w.script->DoAction();
         w.StepSeconds(4);
         EXPECT_FALSE(w.data->isOnCanvas);
-        EXPECT_TRUE(w.step(kKeySafeFlag));
+        EXPECT_TRUE(w.Flag(kKeySafeFlag));
         EXPECT_TRUE(w.Holds(kKey));
         w.data->RemoveItem(kCandy);  // eaten later: the zone stays disarmed
         w.script->DoAction();

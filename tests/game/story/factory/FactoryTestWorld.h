@@ -12,7 +12,7 @@
 #include "game/core/SaveAndLoadSystem.h"
 #include "game/player/CameraController.h"
 #include "game/player/PlayerController.h"
-#include "tests/support/TestWorld.h"
+#include "tests/support/StoryWorld.h"
 
 // The shipped scene "Factory" from a new game's state, with the flags a
 // test sets before it loads.
@@ -29,13 +29,9 @@ inline constexpr int kLightsOffFlag = 84;
 inline constexpr int kGeneratorFlag = 43;
 inline constexpr int kTrapRespawn = 2;
 
-class FactoryWorld : public testing_support::TestWorld {
+class FactoryWorld : public testing_support::StoryWorld {
 public:
-    explicit FactoryWorld(double frameTime = 1.0 / 60.0, const std::function<void(game::GameData&)>& before = {})
-        : TestWorld(ShippedContent(frameTime)) {
-        data = game::GameData::GetInstance();
-        data->ResetGameData();
-        if (before) before(*data);
+    explicit FactoryWorld(double frameTime = 1.0 / 60.0, const Setup& before = {}) : StoryWorld(frameTime, before) {
         Load();
     }
 
@@ -47,29 +43,9 @@ public:
         follow = engine::FindFirst<game::CameraController>();
     }
 
-    // An object of the scene, active or not; throws, failing the test, when there is none.
-    engine::GameObject& Object(const std::string& name) {
-        engine::GameObject* found = FindAnyObject(name);
-        if (!found) throw std::runtime_error("no object " + name);
-        return *found;
-    }
-    template <class T> T& On(const std::string& name) {
-        T* component = Object(name).GetComponent<T>();
-        if (!component) throw std::runtime_error("no such component on " + name);
-        return *component;
-    }
-    bool Shown(const std::string& name) { return Object(name).activeInHierarchy(); }
     bool Bool(const std::string& name, const char* parameter) {
         return On<engine::Animator>(name).GetBool(parameter);
     }
-    bool Flag(int index) const { return data->steps[static_cast<std::size_t>(index)]; }
-    static bool SavedFlag(int index) {
-        const game::LoadResult saved = game::SaveAndLoadSystem::LoadGame();
-        return saved.record && saved.record->steps[static_cast<std::size_t>(index)];
-    }
-    bool Modal() const { return data->isOnCanvas; }
-
-    game::GameData* data = nullptr;
     game::PlayerController* hero = nullptr;
     game::CameraController* follow = nullptr;
 };

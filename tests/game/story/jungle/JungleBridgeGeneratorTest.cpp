@@ -33,17 +33,17 @@ TEST(JungleBridge, TheBridgeRunsOnlyWhileTheLeverHasPowerAndTheBridgeIsNotDone) 
             d.steps[kBridgeFlag] = c.done;
         });
         w.Step();
-        EXPECT_EQ(w.Get<game::BridgePostAction>("Bridge").enabled(), c.bridgeEnabled);
-        EXPECT_EQ(w.Get<game::BridgeInteractionActivation>("Bridge Lever").enabled(), c.checkEnabled);
-        EXPECT_EQ(w.Get<game::InteractionController>("Bridge Lever").isSatisfied, c.power);
+        EXPECT_EQ(w.On<game::BridgePostAction>("Bridge").enabled(), c.bridgeEnabled);
+        EXPECT_EQ(w.On<game::BridgeInteractionActivation>("Bridge Lever").enabled(), c.checkEnabled);
+        EXPECT_EQ(w.On<game::InteractionController>("Bridge Lever").isSatisfied, c.power);
     }
     // Power coming while the scene runs lets the bridge run from the next frame.
     JungleWorld w;
     w.Step();
     w.data->steps[kGeneratorFlag] = true;
     w.Step();
-    EXPECT_TRUE(w.Get<game::BridgePostAction>("Bridge").enabled());
-    EXPECT_FALSE(w.Get<game::BridgeInteractionActivation>("Bridge Lever").enabled());
+    EXPECT_TRUE(w.On<game::BridgePostAction>("Bridge").enabled());
+    EXPECT_FALSE(w.On<game::BridgeInteractionActivation>("Bridge Lever").enabled());
 }
 
 struct BridgeLook {
@@ -52,11 +52,11 @@ struct BridgeLook {
     bool operator==(const BridgeLook&) const = default;
 };
 BridgeLook LookOf(JungleWorld& w) {
-    auto& bridge = w.Get<game::BridgePostAction>("Bridge");
+    auto& bridge = w.On<game::BridgePostAction>("Bridge");
     return {bridge.leftSide->localPosition(),
             bridge.rightSide->localPosition(),
             bridge.bridgeLights[0]->enabled() && bridge.bridgeLights[1]->enabled(),
-            w.Get<Animator>("Bridge Lever").GetBool("Opened"),
+            w.On<Animator>("Bridge Lever").GetBool("Opened"),
             w.Shown("Ravine Block"),
             bridge.enabled()};
 }
@@ -64,7 +64,7 @@ BridgeLook LookOf(JungleWorld& w) {
 TEST(JungleBridge, TheLeverAssemblesTheBridgeOnItsTimelineAndAReloadShowsTheSameBridge) {
     JungleWorld w(WithPower);
     w.Settle();
-    auto& bridge = w.Get<game::BridgePostAction>("Bridge");
+    auto& bridge = w.On<game::BridgePostAction>("Bridge");
     bridge.DoAction();
     EXPECT_TRUE(w.data->isOnCanvas);
     w.StepSeconds(1.4);
@@ -93,7 +93,7 @@ TEST(JungleBridge, TheLeverAssemblesTheBridgeOnItsTimelineAndAReloadShowsTheSame
     w.Step();
     BridgeLook restored = LookOf(w);
     EXPECT_TRUE(restored.leverOpened);
-    EXPECT_FALSE(w.Get<Animator>("Bridge").enabled());
+    EXPECT_FALSE(w.On<Animator>("Bridge").enabled());
     restored.leverOpened = live.leverOpened;  // the live lever ends in its pulled state instead
     EXPECT_EQ(restored, live);
 }
@@ -114,7 +114,7 @@ int GeneratorPulls(JungleWorld& w, const std::function<void()>& during, double s
 TEST(JungleGenerator, EveryTapPullsTheCordUntilTheGameIsWonAndTheGeneratorRunsThreeAndAHalfSecondsLater) {
     JungleWorld w;
     w.Settle();
-    auto& generator = w.Get<game::GeneratorActivationPostAction>("Generator Switch");
+    auto& generator = w.On<game::GeneratorActivationPostAction>("Generator Switch");
     auto& marker = *generator.generatorRiddleController;
     GameObject& gold = w.Object("Gold");
     gold.transform().SetLocalPosition({0, -5, 0});  // off the marker's circle: a tap misses
@@ -142,14 +142,14 @@ TEST(JungleGenerator, EveryTapPullsTheCordUntilTheGameIsWonAndTheGeneratorRunsTh
     EXPECT_TRUE(w.Flag(kGeneratorFlag));
     EXPECT_FALSE(w.data->isOnCanvas);
     EXPECT_TRUE(w.Shown("Generator Lamp"));
-    EXPECT_TRUE(w.Get<AudioSource>("Generator").isPlaying());
+    EXPECT_TRUE(w.On<AudioSource>("Generator").isPlaying());
     EXPECT_FALSE(w.Shown("Generator Switch"));
     EXPECT_FALSE(w.Shown("Generator Starter"));
 
     w.Reload();
     EXPECT_TRUE(w.Shown("Generator Lamp"));
-    EXPECT_TRUE(w.Get<AudioSource>("Generator").isPlaying());
-    EXPECT_TRUE(w.Get<Animator>("Generator").enabled());
+    EXPECT_TRUE(w.On<AudioSource>("Generator").isPlaying());
+    EXPECT_TRUE(w.On<Animator>("Generator").enabled());
     EXPECT_FALSE(w.Shown("Generator Switch"));
 }
 

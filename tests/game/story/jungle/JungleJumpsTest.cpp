@@ -18,9 +18,9 @@ namespace {
 
 struct Jumps {
     explicit Jumps(JungleWorld& w)
-        : bar(w.Get<game::SliderTimerController>("Jump Timing Bar")),
-          first(w.Get<JumpPostAction>("Jump Over Gap 1")),
-          second(w.Get<JumpPostAction>("Jump Over Gap 2")),
+        : bar(w.On<game::SliderTimerController>("Jump Timing Bar")),
+          first(w.On<JumpPostAction>("Jump Over Gap 1")),
+          second(w.On<JumpPostAction>("Jump Over Gap 2")),
           jump(*w.hero->gameObject().GetComponent<game::JumpController>()) {
         w.Settle();
     }

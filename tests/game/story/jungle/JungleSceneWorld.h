@@ -11,7 +11,7 @@
 #include "game/core/GameData.h"
 #include "game/core/SaveAndLoadSystem.h"
 #include "game/player/PlayerController.h"
-#include "tests/support/TestWorld.h"
+#include "tests/support/StoryWorld.h"
 
 // The shipped scene "Jungle-TEST" from a new game's state, with the flags a
 // test sets before it loads.
@@ -28,13 +28,9 @@ inline constexpr int kTrapApproachFlag = 73;
 inline constexpr int kStoneTrapFlag = 75;
 inline constexpr int kHuntFlag = 120;
 
-class JungleWorld : public testing_support::TestWorld {
+class JungleWorld : public testing_support::StoryWorld {
 public:
-    explicit JungleWorld(const std::function<void(game::GameData&)>& before = {}, double frameTime = 1.0 / 60.0)
-        : TestWorld(ShippedContent(frameTime)) {
-        data = game::GameData::GetInstance();
-        data->ResetGameData();
-        if (before) before(*data);
+    explicit JungleWorld(const Setup& before = {}, double frameTime = 1.0 / 60.0) : StoryWorld(frameTime, before) {
         Reload();
     }
 
@@ -47,23 +43,6 @@ public:
     // Past the scene's fade-in, which clears the modal state at its end.
     void Settle() { StepSeconds(2); }
 
-    // An object of the scene by name, active or not; throws, failing the test, when there is none.
-    engine::GameObject& Object(const std::string& name) {
-        engine::GameObject* found = FindAnyObject(name);
-        if (!found) throw std::runtime_error("no object " + name);
-        return *found;
-    }
-    template <class T> T& Get(const std::string& name) {
-        T* component = Object(name).GetComponent<T>();
-        if (!component) throw std::runtime_error("no such component on " + name);
-        return *component;
-    }
-    bool Shown(const std::string& name) { return Object(name).activeInHierarchy(); }
-    bool Flag(int index) const { return data->steps[static_cast<std::size_t>(index)]; }
-    bool SavedFlag(int index) const {
-        const game::LoadResult saved = game::SaveAndLoadSystem::LoadGame();
-        return saved.record && saved.record->steps[static_cast<std::size_t>(index)];
-    }
     float HeroX() const { return hero->transform().position().x; }
     void PutHero(float x, bool faceRight) {
         hero->transform().SetPosition({x, 0, 0});
@@ -71,7 +50,6 @@ public:
         else hero->FaceLeft();
     }
 
-    game::GameData* data = nullptr;
     game::PlayerController* hero = nullptr;
 };
 

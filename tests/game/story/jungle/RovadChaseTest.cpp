@@ -24,7 +24,7 @@ using game::RovadController;
 namespace {
 
 game::RovadViriziCutscenePostAction& Cutscene(JungleWorld& w) {
-    return w.Get<game::RovadViriziCutscenePostAction>("Virizi Cutscene");
+    return w.On<game::RovadViriziCutscenePostAction>("Virizi Cutscene");
 }
 
 TEST(ViriziCutscene, RovadKillsViriziThenChasesTheHeroWithTheChaseSpeeds) {
@@ -41,8 +41,8 @@ TEST(ViriziCutscene, RovadKillsViriziThenChasesTheHeroWithTheChaseSpeeds) {
     EXPECT_FALSE(w.Shown("Main Camera"));
     EXPECT_TRUE(w.Shown("Virizi Camera"));
     w.StepSeconds(1.0);
-    EXPECT_TRUE(w.Get<Animator>("Virizi").GetBool("Death"));
-    EXPECT_TRUE(w.Get<Animator>("Cutscene Rovad").GetBool("Kill Virizi"));
+    EXPECT_TRUE(w.On<Animator>("Virizi").GetBool("Death"));
+    EXPECT_TRUE(w.On<Animator>("Cutscene Rovad").GetBool("Kill Virizi"));
     EXPECT_EQ(FindFirst<RovadController>(), nullptr);
 
     // Virizi's death animation ends the cutscene; the chase starts 3 s later.
@@ -64,8 +64,8 @@ TEST(ViriziCutscene, RovadKillsViriziThenChasesTheHeroWithTheChaseSpeeds) {
     EXPECT_FLOAT_EQ(chaser->followSpeed, 2.2f);
     EXPECT_FLOAT_EQ(chaser->walkSpeedMultiplier, 1.5f);
     EXPECT_FLOAT_EQ(chaser->Graph()->GetFloat("Walk2_Speed_Mult"), 1.5f);
-    EXPECT_EQ(w.Get<game::StoneTrapTriggerPostAction>("Stone Trap Script").rovad.get(), chaser);
-    EXPECT_EQ(w.Get<game::RovadAttackDodgeController>("Rovad Dodge Zone").rovad.get(), chaser);
+    EXPECT_EQ(w.On<game::StoneTrapTriggerPostAction>("Stone Trap Script").rovad.get(), chaser);
+    EXPECT_EQ(w.On<game::RovadAttackDodgeController>("Rovad Dodge Zone").rovad.get(), chaser);
 }
 
 TEST(ViriziCutscene, ARetryReplaysTheCutsceneASecondAfterTheStartWithoutMovingTheRespawnPoint) {
@@ -103,7 +103,7 @@ TEST(ViriziCutscene, OnceDoneTheSceneLoadsWithVirizisPlaceEmpty) {
 TEST(StoneTrap, TheStonesFallOnceOnRovadBlockTheWayAndAreThereAfterAReload) {
     JungleWorld w;
     w.Settle();
-    auto& trap = w.Get<game::StoneTrapTriggerPostAction>("Stone Trap Script");
+    auto& trap = w.On<game::StoneTrapTriggerPostAction>("Stone Trap Script");
     auto* rovad = w.Spawn("Rovad", {45, 0, 0})->GetComponent<RovadController>();
     rovad->followTarget = false;
     trap.rovad = rovad;
@@ -119,7 +119,7 @@ TEST(StoneTrap, TheStonesFallOnceOnRovadBlockTheWayAndAreThereAfterAReload) {
     w.StepSeconds(0.2);
     EXPECT_FALSE(rovad->gameObject().activeSelf());
     EXPECT_FLOAT_EQ(camera->orthographicSize, 4.5f);
-    EXPECT_TRUE(w.Get<Animator>("Stone Trap").GetBool("Fall"));
+    EXPECT_TRUE(w.On<Animator>("Stone Trap").GetBool("Fall"));
     EXPECT_FALSE(w.Shown("Fallen Stones Block"));
     EXPECT_FALSE(w.SavedFlag(kStoneTrapFlag));
     w.StepSeconds(1.0);
@@ -135,13 +135,13 @@ TEST(StoneTrap, TheStonesFallOnceOnRovadBlockTheWayAndAreThereAfterAReload) {
 
     w.Reload();
     EXPECT_TRUE(w.Shown("Fallen Stones Block"));
-    EXPECT_TRUE(w.Get<Animator>("Stone Trap").GetBool("Fell"));
+    EXPECT_TRUE(w.On<Animator>("Stone Trap").GetBool("Fell"));
 }
 
 TEST(StoneTrap, WithoutItsRovadTheStonesStillFallAndTheDissolveIsSkipped) {
     JungleWorld w;
     w.Settle();
-    w.Get<game::StoneTrapTriggerPostAction>("Stone Trap Script").DoAction();
+    w.On<game::StoneTrapTriggerPostAction>("Stone Trap Script").DoAction();
     EXPECT_TRUE(w.SawLog("the dissolve is skipped"));
     w.StepSeconds(2.1);
     EXPECT_TRUE(w.Shown("Fallen Stones Block"));
@@ -185,7 +185,7 @@ TEST(StealthHunt, TheSecondTriggerShowsTheHuntersSavesAndLeavesTheLookAReloadRes
     EXPECT_FALSE(w.hero->isThreatened);
     GameObject* chase = w.Spawn("Rovad", {40, 0, 0});
     chase->GetComponent<RovadController>()->followTarget = false;
-    auto& hunt = w.Get<game::RovadSecondTriggerPostAction>("Stealth Hunt");
+    auto& hunt = w.On<game::RovadSecondTriggerPostAction>("Stealth Hunt");
     hunt.DoAction();
     EXPECT_TRUE(w.Flag(kViriziFlag)) << "the Virizi cutscene counts as done";
     EXPECT_EQ(w.data->RespawnPoint, 8);
@@ -226,7 +226,7 @@ TEST(StealthHunt, BeingCaughtBringsRovadAtOnceBesideTheHeroOnHisSide) {
         JungleWorld w([](game::GameData& d) { d.steps[kHuntFlag] = true; });
         w.Settle();
         w.PutHero(c.heroX, true);
-        auto& caught = w.Get<game::StealthRovadKillsZedidPostAction>("Caught In The Hunt");
+        auto& caught = w.On<game::StealthRovadKillsZedidPostAction>("Caught In The Hunt");
         caught.DoAction();
         EXPECT_EQ(w.hero->deathRetry.respawnPoint, 8);
         EXPECT_TRUE(w.data->isOnCanvas);
@@ -235,7 +235,7 @@ TEST(StealthHunt, BeingCaughtBringsRovadAtOnceBesideTheHeroOnHisSide) {
         w.StepSeconds(1.0);
         w.Step(2);
         ASSERT_TRUE(w.Shown("Hunting Rovad"));
-        RovadController& hunter = w.Get<RovadController>("Hunting Rovad");
+        RovadController& hunter = w.On<RovadController>("Hunting Rovad");
         EXPECT_EQ(hunter.target.get(), &w.hero->transform());
         // Placed beside him, then a step or two on towards him.
         EXPECT_NEAR(hunter.transform().position().x, c.rovadX, 0.15f);

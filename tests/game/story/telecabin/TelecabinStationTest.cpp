@@ -80,7 +80,7 @@ TEST(Lift, ClimbsToWithinOneUnitOfTenAndLoadsTheTopAtAnyFrameRate) {
         ASSERT_TRUE(w.RunUntil([&] { return w.ActiveScene() == "Telecabin Top"; }, 4));
         // Two waits of a second, each ending within a frame, and the load's frame.
         EXPECT_NEAR(Time::timeAsDouble() - start - arrived, 2, 3 * r.frame + 0.01);
-        EXPECT_TRUE(w.step(kLiftFlag));
+        EXPECT_TRUE(w.Flag(kLiftFlag));
         EXPECT_EQ(w.data->RespawnPoint, 0);
         EXPECT_TRUE(w.data->FaceRight);
         EXPECT_EQ(w.data->CurrentSceneName, "Telecabin Top");
@@ -134,7 +134,7 @@ TEST(LiftKey, TheTalkFacesDirozAndTheKeyIsGivenAndTheGateForgotten) {
     EXPECT_FALSE(w.Shown("Lift Gate"));
     w.StepSeconds(1);
     EXPECT_FALSE(w.data->isOnCanvas);
-    EXPECT_FALSE(w.step(kLiftKeyFlag)) << "the talk's panel sets it, not the key";
+    EXPECT_FALSE(w.Flag(kLiftKeyFlag)) << "the talk's panel sets it, not the key";
 }
 
 // A script whose flag is set restores its finished look when the scene
@@ -183,14 +183,14 @@ TEST(ArcherStatue, OpensOnTheRiddlesSuccessAndClosesOnlyForTheTelecabinKey) {
         EXPECT_EQ(w.data->isOnCanvas, m.canvas);
         EXPECT_EQ(w.Shown("Telecabin Key"), m.key);
     }
-    EXPECT_FALSE(w.step(kStatueFlag));
+    EXPECT_FALSE(w.Flag(kStatueFlag));
     game::BaseItem* battery = w.data->GetItemById("باتری");
     ASSERT_NE(battery, nullptr);
     game::GameEventManager::OnPickupItemSucceeded(battery);
     EXPECT_TRUE(w.Shown("Archer Statue")) << "another item changes nothing";
-    EXPECT_FALSE(w.step(kStatueFlag));
+    EXPECT_FALSE(w.Flag(kStatueFlag));
     game::GameEventManager::OnPickupItemSucceeded(w.data->GetItemById("کلید تله‌کابین"));
-    EXPECT_TRUE(w.step(kStatueFlag));
+    EXPECT_TRUE(w.Flag(kStatueFlag));
     EXPECT_FALSE(w.Shown("Archer Statue"));
     EXPECT_FALSE(w.Shown("Archer Statue View"));
     EXPECT_EQ(GameObject::Find("Statue Door Left")->transform().position().x, -5.4f);
@@ -205,9 +205,9 @@ TEST(MovementBlock, TheTelecabinKeyRemovesItOnceAndForGood) {
     ASSERT_TRUE(w.Shown("Movement Block"));
     want->DoAction();
     EXPECT_FALSE(w.Shown("Movement Block"));
-    EXPECT_TRUE(w.step(kBlockFlag));
+    EXPECT_TRUE(w.Flag(kBlockFlag));
     want->DoAction();
-    EXPECT_TRUE(w.step(kBlockFlag));
+    EXPECT_TRUE(w.Flag(kBlockFlag));
 }
 
 TEST(StationSounds, TheWindStartsByItselfAndTheEastZoneTakesItOver) {
@@ -217,7 +217,7 @@ TEST(StationSounds, TheWindStartsByItselfAndTheEastZoneTakesItOver) {
     w.hero->transform().SetPosition({2, 0, 0});
     w.StepSeconds(0.2);
     EXPECT_FALSE(w.data->audioActive[11]);
-    EXPECT_TRUE(w.step(11));
+    EXPECT_TRUE(w.Flag(11));
     EXPECT_TRUE(w.data->audioActive[13]);
 }
 

@@ -8,19 +8,18 @@
 #include "game/core/GameData.h"
 #include "game/player/NPCFollowController.h"
 #include "game/player/PlayerController.h"
-#include "tests/support/TestWorld.h"
+#include "tests/support/StoryWorld.h"
 
 namespace telecabin_test {
 
 // The shipped station or its top, from a new game's flags (or those a test
 // sets first), with the hero and Diroz found.
-struct StationWorld : testing_support::TestWorld {
+struct StationWorld : testing_support::StoryWorld {
     explicit StationWorld(const std::string& scene, double frameTime = 1.0 / 60.0,
                           const std::initializer_list<int>& flags = {})
-        : TestWorld(ShippedContent(frameTime)) {
-        data = game::GameData::GetInstance();
-        data->ResetGameData();
-        for (int f : flags) data->steps[static_cast<std::size_t>(f)] = true;
+        : StoryWorld(frameTime, [&flags](game::GameData& d) {
+              for (int f : flags) d.steps[static_cast<std::size_t>(f)] = true;
+          }) {
         LoadScene(scene);
         Step(2);
         hero = engine::FindFirst<game::PlayerController>();
@@ -30,13 +29,6 @@ struct StationWorld : testing_support::TestWorld {
         engine::GameObject* o = engine::GameObject::Find(object);
         return o ? o->GetComponent<T>() : nullptr;
     }
-    bool Shown(const std::string& object) {
-        for (engine::GameObject* o : world().ObjectOrder())
-            if (o->name == object) return o->activeInHierarchy();
-        return false;
-    }
-    bool step(int i) const { return data->steps[static_cast<std::size_t>(i)]; }
-    game::GameData* data = nullptr;
     game::PlayerController* hero = nullptr;
     game::NPCFollowController* diroz = nullptr;
 };

@@ -95,7 +95,7 @@ TEST(AfterLift, TheTalksEndShowsTheFansLetsDirozGoAndIsRestoredOnLoad) {
             w.panel->OnContinueDialogue();
             w.StepSeconds(0.5);
         }
-        EXPECT_TRUE(w.step(kTalkFlag));
+        EXPECT_TRUE(w.Flag(kTalkFlag));
         EXPECT_TRUE(w.FansShown());
         EXPECT_FALSE(w.diroz->isOnEvent);
         EXPECT_FALSE(w.data->isOnCanvas);
@@ -145,7 +145,7 @@ TEST(TelecabinRide, TheLeverIsFreedOnlyWhenEveryFanIsSolvedAndTheRideLoadsOnce) 
     EXPECT_TRUE(w.data->FaceRight);
     EXPECT_EQ(w.data->RespawnPoint, 3) << "the respawn index stays";
     EXPECT_EQ(std::count(w.loads().begin(), w.loads().end(), "Main Menu"), 1);
-    for (int f : kFanFlags) EXPECT_TRUE(w.step(f));
+    for (int f : kFanFlags) EXPECT_TRUE(w.Flag(f));
 }
 
 }  // namespace
