@@ -325,20 +325,29 @@
 #include "game/story/diroz/PoliceCarCutsceneEvents.h"
 #include "game/story/diroz/PoliceCarKeyPostAction.h"
 #include "game/story/diroz/RitualPostAction.h"
+#include "game/story/mansion/DidePostAction.h"
 #include "game/story/mansion/DovodDeactivatePostAction.h"
 #include "game/story/mansion/DovodZedidDialogueFathersRoom.h"
 #include "game/story/mansion/EightPuzzleSlidingPostAction.h"
+#include "game/story/mansion/ElevatorCallPostAction.h"
 #include "game/story/mansion/HandPrintDoorAfterNightmare.h"
 #include "game/story/mansion/HandPrintDoorSirens.h"
+#include "game/story/mansion/LadderToBackHallChessRoom.h"
 #include "game/story/mansion/MansionDoorController.h"
 #include "game/story/mansion/MansionRainAndParticle.h"
 #include "game/story/mansion/MansionYardCutscenePostAction.h"
 #include "game/story/mansion/MansionYardDirozCryCutscene.h"
 #include "game/story/mansion/MetalClosetFallPostAction.h"
+#include "game/story/mansion/PianoNotePostAction.h"
 #include "game/story/mansion/PoliceCarCutscene.h"
+#include "game/story/mansion/RiduPatrol.h"
+#include "game/story/mansion/RovadRoomLaser.h"
 #include "game/story/mansion/SirenAudioDontDestroy.h"
 #include "game/story/mansion/SirensController.h"
+#include "game/story/mansion/WeirdCorridor.h"
+#include "game/story/mansion/ZedidDirozLaser.h"
 #include "game/story/mansion/ZedidDirozRightMansionDoorIntro.h"
+#include "game/story/mansion/ZedidDizzyPostAction.h"
 #include "game/story/telecabin/ArcherStatueRiddleOpenPostAction.h"
 #include "game/story/telecabin/LeverTelecabinPostAction.h"
 #include "game/story/telecabin/LiftKeyPostAction.h"
@@ -799,6 +808,15 @@ void RegisterGameTypes(engine::Registry& registry) {
     registry.Add<DovodZedidDialogueFathersRoom>("DovodZedidDialogueFathersRoom");
     registry.Add<DovodDeactivatePostAction>("DovodDeactivatePostAction");
     // story/mansion/ upper floor
+    registry.Add<ZedidDirozLaser>("ZedidDirozLaser");
+    registry.Add<RovadRoomLaser>("RovadRoomLaser");
+    registry.Add<PianoNotePostAction>("PianoNotePostAction");
+    registry.Add<ZedidDizzyPostAction>("ZedidDizzyPostAction");
+    registry.Add<LadderToBackHallChessRoom>("LadderToBackHallChessRoom");
+    registry.Add<WeirdCorridor>("WeirdCorridor");
+    registry.Add<DidePostAction>("DidePostAction");
+    registry.Add<RiduPatrol>("RiduPatrol");
+    registry.Add<ElevatorCallPostAction>("ElevatorCallPostAction");
 
     // story/mansion/ rooms and moon room
 
