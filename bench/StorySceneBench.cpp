@@ -69,6 +69,8 @@ BENCHMARK_CAPTURE(BM_StorySceneFrame, MansionYard, Walk{"Mansion Yard", -9, 12})
 BENCHMARK_CAPTURE(BM_StorySceneFrame, FathersRoom, Walk{"Father's Room", -8, 3})->Unit(benchmark::kMicrosecond);
 
 // The mansion's rooms and basement
+// The upper floor with the laser beeping and Ridu on his patrol at its far end.
+BENCHMARK_CAPTURE(BM_StorySceneFrame, UpperFloor, Walk{"1-Sample Floor", -12, -4, {122, 123}})->Unit(benchmark::kMicrosecond);
 
 // The boss fight and the end
 
