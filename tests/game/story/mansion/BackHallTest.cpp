@@ -9,8 +9,8 @@
 #include "engine/audio/AudioSource.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Lookup.h"
-#include "game/core/GameDataBinary.h"
-#include "game/core/SaveAndLoadSystem.h"
+#include "engine/anim/Animator.h"
+#include "game/narrative/DialogueInteractionController.h"
 #include "game/player/ElevatorLoadLevel.h"
 #include "game/player/InteractionController.h"
 #include "game/story/mansion/DidePostAction.h"
@@ -61,18 +61,16 @@ TEST(Dide, ComesAfterThePianoSavedAndLeavesTheLadder) {
     UpperFloorWorld w({kPianoNoteFlag});
     w.PutHeroAt(-23);
     EXPECT_TRUE(w.Flag(kDideFlag));
-    const game::LoadResult save = game::SaveAndLoadSystem::LoadGame();
-    ASSERT_TRUE(save.record);
-    EXPECT_TRUE(save.record->steps[kDideFlag]) << "saved as it starts";
-    EXPECT_TRUE(w.data->isOnCanvas);
-    EXPECT_TRUE(w.Shown("Dide"));
+    EXPECT_TRUE(w.SavedFlag(kDideFlag)) << "saved as it starts";
+    EXPECT_TRUE(w.Modal());
+    EXPECT_TRUE(w.RunUntil([&] { return w.Shown("Dide"); }, 1));
     auto& talk = w.On<game::DialogueInteractionController>("Dide Dialogue Panel");
     ASSERT_TRUE(w.RunUntil([&] { return talk.gameObject().activeInHierarchy(); }, 2));
     ASSERT_TRUE(w.ReadThrough(talk));
-    ASSERT_TRUE(w.RunUntil([&] { return !w.data->isOnCanvas; }, 2));
+    ASSERT_TRUE(w.RunUntil([&] { return !w.Modal(); }, 2));
     EXPECT_FALSE(w.Shown("Dide"));
     EXPECT_TRUE(w.Shown("Ladder To The Back Hall"));
-    EXPECT_FALSE(w.data->isOnCanvas);
+    EXPECT_FALSE(w.Modal());
 
     for (bool seen : {false, true}) {
         SCOPED_TRACE(seen ? "after Dide" : "before Dide");
@@ -89,28 +87,28 @@ TEST(DizzySpell, PlaysOnceWithTheRoomKeyAndLeavesTheDoorOpen) {
     UpperFloorWorld w;
     auto& dizzy = w.On<game::ZedidDizzyPostAction>("Dizzy Spell");
     dizzy.DoAction();
-    EXPECT_FALSE(w.data->isOnCanvas) << "refused without the key";
+    EXPECT_FALSE(w.Modal()) << "refused without the key";
 
     w.Give("ButterflyRoomKey");
     w.PutHeroAt(-29.5);
     w.Tap("Wood Door Tap");
-    EXPECT_TRUE(w.data->isOnCanvas);
+    EXPECT_TRUE(w.Modal());
     EXPECT_FALSE(w.Hero().enabled());
     ASSERT_TRUE(w.RunUntil([&] { return w.Flag(kDizzyFlag); }, 10));
     EXPECT_TRUE(dizzy.isActivated);
-    EXPECT_FALSE(w.data->isOnCanvas);
+    EXPECT_FALSE(w.Modal());
     EXPECT_TRUE(w.Hero().enabled());
     EXPECT_TRUE(w.On<Animator>("Wood Door").GetBool("Opened"));
     EXPECT_FALSE(w.Shown("Wood Door Block"));
 
     w.Step();
     w.Tap("Wood Door Tap");
-    EXPECT_FALSE(w.data->isOnCanvas) << "a later tap with the key plays nothing";
+    EXPECT_FALSE(w.Modal()) << "a later tap with the key plays nothing";
 
     UpperFloorWorld again({kDizzyFlag});
     again.Step(3);
     EXPECT_TRUE(again.On<Animator>("Wood Door").GetBool("Opened"));
-    EXPECT_EQ(again.State("Wood Door"), "Open");
+    EXPECT_EQ(std::string(again.On<Animator>("Wood Door").CurrentState().name), "Open");
     EXPECT_FALSE(again.Shown("Dizzy Spell"));
     EXPECT_FALSE(again.Shown("Wood Door Block"));
 }

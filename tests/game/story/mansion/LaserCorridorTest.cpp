@@ -5,11 +5,13 @@
 #include <cmath>
 
 #include "engine/audio/AudioSource.h"
+#include "engine/core/GameObject.h"
 #include "engine/core/Time.h"
 #include "engine/core/World.h"
 #include "engine/input/Key.h"
 #include "engine/render/Camera.h"
 #include "game/core/GameEventManager.h"
+#include "game/narrative/DialogueInteractionController.h"
 #include "game/player/CameraController.h"
 #include "game/story/mansion/RovadRoomLaser.h"
 #include "game/story/mansion/ZedidDirozLaser.h"
@@ -37,7 +39,7 @@ TEST(DirozLaserVisit, SheRunsInAndOutAtHerPaceWithTheCameraOnTheWayIn) {
         auto& visit = w.On<game::ZedidDirozLaser>("Diroz Laser Visit");
         const double start = Time::timeAsDouble();
         visit.LaserCutscene();
-        EXPECT_TRUE(w.data->isOnCanvas);
+        EXPECT_TRUE(w.Modal());
         EXPECT_FALSE(w.Hero().enabled());
         EXPECT_FALSE(w.Hero().IsRightFace) << "turned towards her";
         EXPECT_TRUE(w.On<game::CameraController>("Main Camera").Disable);
@@ -72,7 +74,7 @@ TEST(DirozLaserVisit, SheRunsInAndOutAtHerPaceWithTheCameraOnTheWayIn) {
         EXPECT_FLOAT_EQ(w.X("Diroz Visitor"), kDirozExit);
         EXPECT_EQ(cameraDrift, 0) << "the camera stays while she runs out";
         EXPECT_LT(w.Object("Diroz Visitor").transform().localScale().x, 0) << "mirrored to run back";
-        EXPECT_FALSE(w.data->isOnCanvas);
+        EXPECT_FALSE(w.Modal());
         EXPECT_TRUE(w.Hero().enabled());
         EXPECT_FALSE(w.On<game::CameraController>("Main Camera").Disable);
     }
@@ -126,7 +128,7 @@ TEST(RoomLaser, WalkingIntoItKillsOnceAfterSevenSeconds) {
     EXPECT_TRUE(beep.mute);
     EXPECT_FALSE(beep.isPlaying());
     EXPECT_FALSE(w.Hero().enabled());
-    EXPECT_TRUE(w.data->isOnCanvas);
+    EXPECT_TRUE(w.Modal());
 
     auto& blast = w.On<AudioSource>("Laser");
     ASSERT_TRUE(w.RunUntil([&] { return blast.isPlaying(); }, 2));
