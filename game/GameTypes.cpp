@@ -357,6 +357,12 @@
 #include "game/story/telecabin/ZedidDirozAfterElevatorDialogueFirstPostAction.h"
 #include "game/story/telecabin/ZedidDirozLiftKeyDialoguePostAction.h"
 #include "game/story/telecabin/ZedidDirozLiftKeyPickUpPostAction.h"
+#include "game/story/bossfight/BossFightElevator.h"
+#include "game/story/bossfight/GrabAndTossCutsceneController.h"
+#include "game/story/bossfight/PlatformPostAction.h"
+#include "game/story/bossfight/ScaleRiddlePostAction.h"
+#include "game/story/bossfight/ZedidJumpGrabTossCutscene.h"
+#include "game/story/bossfight/ZedidKickMetalDoorPostAction.h"
 #include "game/world/BrowseBoxController.h"
 #include "game/world/CabinetSystem.h"
 #include "game/world/ChainsawController.h"
@@ -825,6 +831,12 @@ void RegisterGameTypes(engine::Registry& registry) {
     // story/basement/ pendulums, Ridu and the nightmare
 
     // story/bossfight/ elevator, grab and platforms
+    registry.Add<BossFightElevator>("BossFightElevator");
+    registry.Add<GrabAndTossCutsceneController>("GrabAndTossCutsceneController");
+    registry.Add<PlatformPostAction>("PlatformPostAction");
+    registry.Add<ScaleRiddlePostAction>("ScaleRiddlePostAction");
+    registry.Add<ZedidJumpGrabTossCutscene>("ZedidJumpGrabTossCutscene");
+    registry.Add<ZedidKickMetalDoorPostAction>("ZedidKickMetalDoorPostAction");
 
     // story/bossfight/ crossbow, last moment and punch
 
