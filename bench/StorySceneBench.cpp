@@ -73,5 +73,9 @@ BENCHMARK_CAPTURE(BM_StorySceneFrame, FathersRoom, Walk{"Father's Room", -8, 3})
 BENCHMARK_CAPTURE(BM_StorySceneFrame, UpperFloor, Walk{"1-Sample Floor", -12, -4, {122, 123}})->Unit(benchmark::kMicrosecond);
 
 // The boss fight and the end
+BENCHMARK_CAPTURE(BM_StorySceneFrame, BossElevator, Walk{"Boss Elevator", -1, 1})->Unit(benchmark::kMicrosecond);
+BENCHMARK_CAPTURE(BM_StorySceneFrame, BossFightWayIn, Walk{"Boss Fight", -64, -57})->Unit(benchmark::kMicrosecond);
+BENCHMARK_CAPTURE(BM_StorySceneFrame, BossFightArena, Walk{"Boss Fight", -8, 8, {52, 53, 54, 55}})
+    ->Unit(benchmark::kMicrosecond);
 
 }  // namespace
