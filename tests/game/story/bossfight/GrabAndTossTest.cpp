@@ -81,7 +81,8 @@ TEST(GrabAndToss, TheJumpPlacesBothAtTheGapThenGrabTossAndTheFightSetUpOnTheCloc
         EXPECT_FALSE(w.Shown("Planks Broken"));
         w.StepSeconds(0.15);
         EXPECT_TRUE(w.Shown("Planks Broken"));
-        EXPECT_FLOAT_EQ(hero.transform().localScale().x, -1);
+        const auto& grab = w.On<game::GrabAndTossCutsceneController>("Grab And Toss");
+        EXPECT_FLOAT_EQ(hero.transform().localScale().x, grab.playerScale.x);
         EXPECT_FLOAT_EQ(hero.transform().position().x, w.X("Toss Position Hero"));
         EXPECT_FLOAT_EQ(camera.transform().position().x, w.X("Toss Position Camera"));
         w.StepSeconds(0.3);

@@ -96,16 +96,23 @@ TEST(MetalDoor, TheWinOpensTheDoorGivesTheHeroBackAndAReloadShowsItOpen) {
         BossWayInWorld w("Boss Fight");
         OpenKickGame(w);
         EXPECT_EQ(LookOfDoor(w), (DoorLook{"Closed", false, true}));
-        // The game's own script on its win.
-        w.On<game::UnlockingMechanicController>("Marker").postAction->DoAction();
+        // A tap with the marker over the gold wins at once.
+        auto& marker = w.On<game::UnlockingMechanicController>("Marker");
+        marker.inTrigger = true;
+        marker.placeName = "Gold";
+        marker.placeObject = &w.Object("Gold");
+        w.TapAt({640, 360});
         w.Step();
+        ASSERT_TRUE(marker.hitGold);
         EXPECT_TRUE(w.Flag(kDoorFlag));
-        EXPECT_FALSE(w.Shown("Kick Game"));
         EXPECT_FALSE(w.data->isOnCanvas);
         EXPECT_TRUE(BossWayInWorld::HudShown());
         EXPECT_FALSE(w.On<game::PlayerController>("Zedid").isOnEvent);
         live = LookOfDoor(w);
         EXPECT_EQ(live, (DoorLook{"Open", true, false}));
+        // The game puts itself away a little later.
+        w.StepSeconds(3.1);
+        EXPECT_FALSE(w.Shown("Kick Game"));
     }
     BossWayInWorld again("Boss Fight", {kDoorFlag});
     again.Step(2);
