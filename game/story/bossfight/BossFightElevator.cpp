@@ -2,6 +2,7 @@
 
 #include "engine/anim/Animator.h"
 #include "engine/core/GameObject.h"
+#include "engine/core/Log.h"
 #include "engine/core/Lookup.h"
 #include "engine/core/Transform.h"
 #include "engine/reflect/TypeBuilder.h"
@@ -23,8 +24,14 @@ void ModalOnHudOff() {
     GameEventManager::OnCommonCanvasDisable();
 }
 
-void Show(const engine::Ref<DialogueInteractionController>& dialogue) {
-    if (DialogueInteractionController* d = dialogue.get()) d->gameObject().SetActive(true);
+// Without its dialogue the lift would stand for good: the ride starts at once.
+void Show(const engine::Ref<DialogueInteractionController>& dialogue, BossFightElevator& lift, const char* what) {
+    if (DialogueInteractionController* d = dialogue.get()) {
+        d->gameObject().SetActive(true);
+        return;
+    }
+    engine::Log::Warning(lift.gameObject().name, ": no ", what, " dialogue; the ride starts without it");
+    lift.DoAction();
 }
 
 }  // namespace
@@ -42,7 +49,7 @@ engine::Routine BossFightElevator::Alone() {
     co_await engine::NextFrame();
     ModalOnHudOff();
     co_await engine::WaitSeconds(1);
-    Show(zedidDialogue);
+    Show(zedidDialogue, *this, "alone");
 }
 
 engine::Routine BossFightElevator::WithDiroz() {
@@ -63,7 +70,7 @@ engine::Routine BossFightElevator::WithDiroz() {
     }
     if (engine::Animator* lift = elevatorAnimator.get()) lift->SetTrigger("Down");
     co_await engine::WaitSeconds(1);
-    Show(zedidDirozDialogue);
+    Show(zedidDirozDialogue, *this, "with Diroz");
 }
 
 void BossFightElevator::DoAction() {

@@ -3,6 +3,7 @@
 #include "engine/anim/Animator.h"
 #include "engine/audio/AudioSource.h"
 #include "engine/core/GameObject.h"
+#include "engine/core/Log.h"
 #include "engine/core/Lookup.h"
 #include "engine/core/Transform.h"
 #include "engine/reflect/TypeBuilder.h"
@@ -30,8 +31,12 @@ void Show(const engine::Ref<engine::GameObject>& object, bool shown) {
     if (engine::GameObject* o = object.get()) o->SetActive(shown);
 }
 
-void Run(const engine::Ref<PostActionStart>& stage) {
-    if (PostActionStart* s = stage.get()) s->DoAction();
+// A stage of the cutscene; a missing one is skipped and the timing kept.
+void Run(const engine::Ref<PostActionStart>& stage, const engine::GameObject& owner, const char* what) {
+    if (PostActionStart* s = stage.get())
+        s->DoAction();
+    else
+        engine::Log::Warning(owner.name, ": no ", what, " stage; skipped");
 }
 
 }  // namespace
@@ -48,21 +53,27 @@ void GrabAndTossCutsceneController::StartCutscene(bool hasUI) {
 }
 
 void GrabAndTossCutsceneController::Shake(float duration, float intensity) {
-    if (engine::Camera* camera = cinematicCamera.get())
-        if (auto* shake = camera->gameObject().GetComponent<CameraShake>()) shake->DoCameraShakeEffect(duration, intensity);
+    engine::Camera* camera = cinematicCamera.get();
+    auto* shake = camera ? camera->gameObject().GetComponent<CameraShake>() : nullptr;
+    if (shake)
+        shake->DoCameraShakeEffect(duration, intensity);
+    else
+        engine::Log::Warning(gameObject().name, ": no cinematic camera with a shake; the shake is skipped");
 }
 
 engine::Routine GrabAndTossCutsceneController::GrabAndToss() {
     co_await engine::NextFrame();
     if (PlayerController* hero = playerController.get()) hero->SetEnabled(false);
-    Run(jumpAndGrabMidAir);
+    Run(jumpAndGrabMidAir, gameObject(), "jump-and-grab");
     co_await engine::WaitSeconds(4.5);
 
     TossToPlanks();
     co_await engine::WaitSeconds(0.25);
 
-    if (PlayerController* hero = playerController.get())
-        if (auto* reaction = hero->gameObject().GetComponent<PostActionStart>()) reaction->DoAction();
+    if (PlayerController* hero = playerController.get()) {
+        engine::Ref<PostActionStart> reaction = hero->gameObject().GetComponent<PostActionStart>();
+        Run(reaction, gameObject(), "hero's reaction");
+    }
     Shake(1, 0.1f);
     co_await engine::WaitSeconds(4.5);
 
@@ -87,7 +98,7 @@ void GrabAndTossCutsceneController::TossToPlanks() {
     if (hero) hero->transform().SetLocalScale(playerScale);
     if (engine::Camera* camera = cinematicCamera.get()) PutAt(camera->transform(), tossPositionCamera);
     if (hero) PutAt(hero->transform(), tossPositionPlayer);
-    Run(tossToPlanks);
+    Run(tossToPlanks, gameObject(), "toss");
 }
 
 void GrabAndTossCutsceneController::StartBossFight() {

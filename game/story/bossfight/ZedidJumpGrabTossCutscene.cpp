@@ -2,6 +2,7 @@
 
 #include "engine/anim/Animator.h"
 #include "engine/core/GameObject.h"
+#include "engine/core/Log.h"
 #include "engine/core/Lookup.h"
 #include "engine/core/Transform.h"
 #include "engine/reflect/TypeBuilder.h"
@@ -50,7 +51,10 @@ engine::Routine ZedidJumpGrabTossCutscene::PreCutscene() {
         if (engine::Animator* a = hero->anim.get()) a->SetBool("PreJump", true);
     }
     engine::Ref<CameraController> follow = engine::FindFirst<CameraController>();
-    if (CameraController* c = follow.get()) c->Disable = true;
+    if (CameraController* c = follow.get())
+        c->Disable = true;
+    else
+        engine::Log::Warning(gameObject().name, ": no follow camera to hold for the jump");
     co_await engine::WaitSeconds(0.5);
 
     if (FadingSystemSimple* fader = engine::FindFirst<FadingSystemSimple>()) fader->FadeOutFadeIn(1.5f);
@@ -70,7 +74,10 @@ engine::Routine ZedidJumpGrabTossCutscene::PreCutscene() {
     co_await engine::WaitSeconds(0.75);
 
     if (engine::GameObject* him = rovad.get()) him->SetActive(true);
-    if (GrabAndTossCutsceneController* grab = cutscene.get()) grab->StartCutscene(false);
+    if (GrabAndTossCutsceneController* grab = cutscene.get())
+        grab->StartCutscene(false);
+    else
+        engine::Log::Warning(gameObject().name, ": no grab-and-toss cutscene to start");
     MarkDone(*this);
 }
 

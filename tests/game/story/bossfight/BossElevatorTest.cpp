@@ -90,4 +90,13 @@ TEST(BossElevator, ASecondCallDuringTheRideChangesNothing) {
     EXPECT_EQ(w.loads().size(), 2u);
 }
 
+// A lift without its dialogue would stand for good: the ride starts anyway.
+TEST(BossElevator, WithoutItsDialogueTheRideStartsAtOnce) {
+    BossWayInWorld w("Boss Elevator");
+    w.On<game::BossFightElevator>("Boss Fight Elevator").zedidDialogue = nullptr;
+    w.StepSeconds(1.1 + 12.1);
+    EXPECT_EQ(w.ActiveScene(), "Boss Fight");
+    EXPECT_EQ(w.CountLog("no alone dialogue"), 1);
+}
+
 }  // namespace

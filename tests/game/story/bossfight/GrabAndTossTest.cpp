@@ -153,4 +153,23 @@ TEST(GrabAndToss, ASecondStartOfTheCutsceneIsIgnored) {
     EXPECT_NEAR(hero.transform().position().x, -5, 0.5);
 }
 
+// Missing links are logged and their steps skipped; the fight is still set
+// up and the hero given back on time.
+TEST(GrabAndToss, WithoutItsCameraOrStagesTheCutsceneStillEndsInTheFight) {
+    BossWayInWorld w("Boss Fight", {kDoorFlag, kScaleFlag});
+    w.StepSeconds(2);
+    auto& grab = w.On<game::GrabAndTossCutsceneController>("Grab And Toss");
+    grab.cinematicCamera = nullptr;
+    grab.jumpAndGrabMidAir = nullptr;
+    grab.tossToPlanks = nullptr;
+    grab.StartCutscene(true);
+    w.StepSeconds(16.4);
+    EXPECT_TRUE(w.Shown("Rovad"));
+    EXPECT_TRUE(w.Flag(kFightSetUpFlag));
+    EXPECT_FALSE(w.data->isOnCanvas);
+    EXPECT_TRUE(w.On<game::PlayerController>("Zedid").enabled());
+    EXPECT_EQ(w.CountLog("stage; skipped"), 2);
+    EXPECT_EQ(w.CountLog("the shake is skipped"), 2);
+}
+
 }  // namespace

@@ -166,4 +166,19 @@ TEST(BalanceScale, TheSuccessPutsTheScaleAwayRunsTheStepsThenOffersTheDoorAndARe
     EXPECT_EQ(restored, live);
 }
 
+// Without its step list the follow-up goes on at once: the door, and the hero given back.
+TEST(BalanceScale, WithoutItsStepsTheDoorIsOfferedAtOnce) {
+    BossWayInWorld w("Boss Fight", {kDoorFlag});
+    w.StepSeconds(2);
+    w.On<game::ScaleRiddlePlaceObjects>("Scale Riddle").done = true;
+    game::GameEventManager::OnIsOnCanvas();
+    auto& scale = w.On<game::ScaleRiddlePostAction>("Scale Riddle Done");
+    scale.postActionCutscene = nullptr;
+    scale.DoAction();
+    w.Step();
+    EXPECT_TRUE(w.Shown("Door To The Gap"));
+    EXPECT_FALSE(w.data->isOnCanvas);
+    EXPECT_TRUE(w.Flag(kScaleFlag));
+}
+
 }  // namespace
