@@ -3,6 +3,7 @@
 
 #include "engine/anim/Animator.h"
 #include "engine/core/Lookup.h"
+#include "game/core/SaveAndLoadSystem.h"
 #include "game/narrative/DialogueInteractionController.h"
 #include "game/player/NPCFollowController.h"
 #include "game/player/PlayerController.h"
