@@ -348,6 +348,9 @@
 #include "game/story/mansion/ZedidDirozLaser.h"
 #include "game/story/mansion/ZedidDirozRightMansionDoorIntro.h"
 #include "game/story/mansion/ZedidDizzyPostAction.h"
+#include "game/story/bossfight/DirozRovadCrossbow.h"
+#include "game/story/bossfight/RovadLastMoment.h"
+#include "game/story/bossfight/ZedidRovadPunchPostAction.h"
 #include "game/story/telecabin/ArcherStatueRiddleOpenPostAction.h"
 #include "game/story/telecabin/LeverTelecabinPostAction.h"
 #include "game/story/telecabin/LiftKeyPostAction.h"
@@ -839,6 +842,9 @@ void RegisterGameTypes(engine::Registry& registry) {
     registry.Add<ZedidKickMetalDoorPostAction>("ZedidKickMetalDoorPostAction");
 
     // story/bossfight/ crossbow, last moment and punch
+    registry.Add<DirozRovadCrossbow>("DirozRovadCrossbow");
+    registry.Add<RovadLastMoment>("RovadLastMoment");
+    registry.Add<ZedidRovadPunchPostAction>("ZedidRovadPunchPostAction");
 
     // story/ending/
 

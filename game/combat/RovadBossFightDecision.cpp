@@ -19,6 +19,8 @@
 #include "game/combat/RiduController.h"
 #include "game/combat/RovadControllerBossFight.h"
 #include "game/player/InventoryController.h"
+#include "game/story/bossfight/DirozRovadCrossbow.h"
+#include "game/story/bossfight/RovadLastMoment.h"
 
 namespace game {
 namespace {

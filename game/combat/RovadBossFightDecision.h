@@ -22,7 +22,9 @@ class AimControllerNPC;
 
 class BossFightConfigurations;
 class BossFightGun;
+class DirozRovadCrossbow;
 class RovadControllerBossFight;
+class RovadLastMoment;
 
 // The boss fight's shared state, on Rovad's object beside his body: the
 // floors, ceilings and teleport spots, the stage, Dirora, the grab bars and
@@ -78,8 +80,8 @@ public:
     // The gun's health when created; +infinity without a gun.
     float rovadHPDefault = 0;
     // The story's crossbow cutscene and last-moment script.
-    engine::Ref<engine::Component> crossbowCutscene;
-    engine::Ref<engine::Component> OnDeath;
+    engine::Ref<DirozRovadCrossbow> crossbowCutscene;
+    engine::Ref<RovadLastMoment> OnDeath;
     // The grab timing bars of the stages, and the one the next grab uses.
     engine::Ref<engine::GameObject> grabSliderStage0;
     engine::Ref<engine::GameObject> grabSliderStage1;

@@ -12,19 +12,17 @@
 #include "game/combat/RovadBossFightDecision.h"
 #include "game/combat/RovadControllerBossFight.h"
 #include "game/combat/RovadHealthControlller.h"
-#include "game/core/ByNameCalls.h"
 #include "game/core/GameEventManager.h"
 #include "game/player/CameraController.h"
 #include "game/player/PlayerController.h"
 #include "game/services/CameraShake.h"
 #include "game/services/FadingSystemSimple.h"
+#include "game/story/bossfight/DirozRovadCrossbow.h"
+#include "game/story/bossfight/RovadLastMoment.h"
 #include "game/story/common/StoryWaits.h"
 
 namespace game {
 namespace {
-
-using Crossbow = PendingCalls::DirozRovadCrossbow;
-using LastMoment = PendingCalls::RovadLastMoment;
 
 // The crossbow cutscene waits on the player; the bound only keeps a broken
 // cutscene from holding the fight for good.
@@ -75,7 +73,8 @@ void RovadBossFightDecision::GoToNextStage() {
             Show(bar->healthSliderParent.get(), false);
         }
         if (RovadControllerBossFight* r = rovad.get()) r->isDead = true;
-        if (!ByNameCalls::Call(OnDeath.get(), LastMoment::OnLastMoment))
+        if (RovadLastMoment* end = OnDeath.get()) end->OnLastMoment();
+        else
             warnings_.Warn("last moment", "RovadBossFightDecision on ", gameObject().name, ": no last-moment script to end the fight");
     }
 }
@@ -186,11 +185,12 @@ engine::Routine RovadBossFightDecision::Stage3() {
     r->isOnEvent = true;
     FreezeDecisions();
     next = false;
-    const engine::Ref<engine::Component> cutscene = crossbowCutscene;
-    if (ByNameCalls::Call(cutscene.get(), Crossbow::CrossbowShooting)) {
+    const engine::Ref<DirozRovadCrossbow> cutscene = crossbowCutscene;
+    if (DirozRovadCrossbow* shot = cutscene.get()) {
+        shot->CrossbowShooting();
         // A cutscene that is gone counts as done.
-        co_await WaitForCondition([cutscene] { return ByNameCalls::ReadBool(cutscene.get(), Crossbow::isDone, true); },
-                                  kCrossbowWaitSeconds, "the crossbow cutscene");
+        co_await WaitForCondition([cutscene] { return !cutscene || cutscene->isDone; }, kCrossbowWaitSeconds,
+                                  "the crossbow cutscene");
     } else {
         warnings_.Warn("crossbow", "RovadBossFightDecision on ", gameObject().name,
                        ": no crossbow cutscene; the last stage starts without it");

@@ -49,17 +49,6 @@ class PendingField : public PendingMember {
 };
 
 struct PendingCalls {
-    // The story's cutscene in which the companion shoots Rovad with the crossbow.
-    struct DirozRovadCrossbow {
-        static constexpr PendingType type{"DirozRovadCrossbow"};
-        static constexpr PendingMethod CrossbowShooting{type, "CrossbowShooting"};
-        static constexpr PendingField isDone{type, "isDone"};  // bool
-    };
-    // The story's end of the boss fight.
-    struct RovadLastMoment {
-        static constexpr PendingType type{"RovadLastMoment"};
-        static constexpr PendingMethod OnLastMoment{type, "OnLastMoment"};
-    };
     // The story script of the mansion's torture room; the timed quiz kills through it.
     struct TortureRoomPostAction {
         static constexpr PendingType type{"TortureRoomPostAction"};
@@ -75,11 +64,17 @@ struct PendingCalls {
         static constexpr PendingField count{type, "count"};    // int
         static constexpr PendingField owner{type, "owner"};    // link
     };
+    // Never built either: a second type for the ledger's tests of calls that
+    // reach a target of the wrong type.
+    struct LedgerSecondExample {
+        static constexpr PendingType type{"LedgerSecondExample"};
+        static constexpr PendingField isDone{type, "isDone"};  // bool
+    };
 
     // Every type above, for the test that fails once one of them is registered.
     static constexpr PendingType kAll[] = {
-        DirozRovadCrossbow::type,      RovadLastMoment::type,
         LedgerExample::type,
+        LedgerSecondExample::type,
         TortureRoomPostAction::type,
     };
 };

@@ -1,6 +1,7 @@
 // The whole boss fight in the sample arena, with its real graphs and a fixed
 // seed: the hero keeps aiming at Rovad and firing, and wins every grab,
-// until the last stage hands over to the story's last-moment script.
+// until the last stage hands over to the story's last-moment script, which
+// leaves Rovad standing with his body and decisions off.
 #include <gtest/gtest.h>
 
 #include <string>
@@ -10,8 +11,6 @@
 #include "engine/core/GameObject.h"
 #include "engine/core/Lookup.h"
 #include "engine/core/Transform.h"
-#include "engine/reflect/Registry.h"
-#include "engine/reflect/TypeBuilder.h"
 #include "game/combat/AimController.h"
 #include "game/combat/RovadBossFightDecision.h"
 #include "game/combat/RovadControllerBossFight.h"
@@ -20,71 +19,13 @@
 #include "game/player/PlayerController.h"
 #include "game/player/SliderTimerController.h"
 #include "game/player/ZedidDeathController.h"
+#include "game/story/bossfight/DirozRovadCrossbow.h"
+#include "game/story/bossfight/RovadLastMoment.h"
 #include "tests/support/TestWorld.h"
 
 using namespace engine;
 
 namespace {
-
-// Stand in for the story's crossbow cutscene and last-moment script, which
-// are built with the story. The crossbow does to the fight what the real
-// cutscene does, without its camera work and waits: it freezes the fight
-// (Dirora sent away for good, the modal state up, Rovad stopped, which also
-// stands him up from a stun), and on the next frame hands him back standing
-// on the lower floor with the modal state down.
-class StandInCrossbow : public Component {
-public:
-    bool isDone = false;
-    int shots = 0;
-    Ref<game::RovadBossFightDecision> decision;
-    Ref<game::RovadControllerBossFight> rovad;
-    Ref<game::PlayerController> hero;
-
-    void CrossbowShooting() {
-        ++shots;
-        isDone = false;
-        if (GameObject* dirora = decision->dirora.get(); dirora && dirora->activeSelf()) {
-            decision->RemoveDirora();
-            decision->canSpawnDirora = false;
-        }
-        game::GameEventManager::OnIsOnCanvas();
-        decision->next = false;
-        rovad->StopMove();
-        rovad->Stop();
-        decision->FreezeDecisions();
-        hero->PlayerStopFull();
-        hero->FullStop();
-        handBack_ = true;
-    }
-    void OnFrame() override {
-        if (!handBack_) return;
-        handBack_ = false;
-        const Vector3 at = rovad->transform().position();
-        rovad->transform().SetPosition({at.x, decision->downLevel->position().y, 0});
-        rovad->Graph()->Play("Idle");
-        rovad->target = &hero->transform();
-        isDone = true;
-        game::GameEventManager::OnIsOffCanvas();
-    }
-    static void Describe(TypeBuilder<StandInCrossbow>& t) {
-        t.Base<Component>();
-        t.Field("isDone", &StandInCrossbow::isDone);
-        t.Method("CrossbowShooting", &StandInCrossbow::CrossbowShooting);
-    }
-
-private:
-    bool handBack_ = false;
-};
-
-class StandInLastMoment : public Component {
-public:
-    int calls = 0;
-    void OnLastMoment() { ++calls; }
-    static void Describe(TypeBuilder<StandInLastMoment>& t) {
-        t.Base<Component>();
-        t.Method("OnLastMoment", &StandInLastMoment::OnLastMoment);
-    }
-};
 
 testing_support::TestWorld::Options ArenaOptions() {
     testing_support::TestWorld::Options o = testing_support::TestWorld::ShippedContent(1.0 / 60.0);
@@ -100,8 +41,6 @@ TEST(BossFightScripted, TheFightGoesThroughEveryStageToTheLastMoment) {
     for (const bool withCrossbow : {true, false}) {
         SCOPED_TRACE(withCrossbow ? "with the crossbow cutscene" : "without a crossbow cutscene");
         testing_support::TestWorld w(ArenaOptions());
-        w->registry().Add<StandInCrossbow>("DirozRovadCrossbow");
-        w->registry().Add<StandInLastMoment>("RovadLastMoment");
         w->random().Seed(7);
         w.LoadScene("BossArena");
         w.Step();
@@ -110,13 +49,31 @@ TEST(BossFightScripted, TheFightGoesThroughEveryStageToTheLastMoment) {
         auto* rovad = FindFirst<game::RovadControllerBossFight>();
         auto* hero = FindFirst<game::PlayerController>();
         ASSERT_TRUE(gun && decision && rovad && hero);
-        auto* crossbow = GameObject::Create("Crossbow Cutscene")->AddComponent<StandInCrossbow>();
-        auto* lastMoment = GameObject::Create("Last Moment")->AddComponent<StandInLastMoment>();
-        crossbow->decision = decision;
-        crossbow->rovad = rovad;
-        crossbow->hero = hero;
-        if (withCrossbow) decision->crossbowCutscene = crossbow;
+        // The story's scripts with only the fight's own links: no Diroz, cameras or punch.
+        auto* crossbow = GameObject::Create("Crossbow Cutscene")->AddComponent<game::DirozRovadCrossbow>();
+        auto* lastMoment = GameObject::Create("Last Moment")->AddComponent<game::RovadLastMoment>();
+        crossbow->rovadDecision = decision;
+        crossbow->rovadController = rovad;
+        crossbow->playerController = hero;
+        crossbow->rovadAnim = rovad->Graph();
+        lastMoment->rovadDecision = decision;
+        lastMoment->rovadController = rovad;
+        lastMoment->playerController = hero;
+        lastMoment->rovadAnim = rovad->Graph();
+        if (withCrossbow) {
+            decision->crossbowCutscene = crossbow;
+            lastMoment->crossbow = crossbow;
+        }
         decision->OnDeath = lastMoment;
+        // Rovad's target is the dummy only while a shot plays: its rising edges count the shots.
+        crossbow->dummyTarget = &GameObject::Create("Dummy Target")->transform();
+        int shots = 0;
+        bool aimedAtDummy = false;
+        const auto countShots = [&] {
+            const bool atDummy = rovad->target.get() == crossbow->dummyTarget.get();
+            if (atDummy && !aimedAtDummy) ++shots;
+            aimedAtDummy = atDummy;
+        };
         // The fight's own strikes would end the run on a death; this run is about the stages.
         Destroy(hero->gameObject().GetComponent<game::ZedidDeathController>());
         w.Step();
@@ -146,7 +103,8 @@ TEST(BossFightScripted, TheFightGoesThroughEveryStageToTheLastMoment) {
                     if (decision->stageIndex == 3) lastStageFromAStun = stunnedBefore;
                 }
                 stunnedBefore = rovad->isStuned;
-                return lastMoment->calls > 0;
+                countShots();
+                return decision->stageIndex == 4;
             },
             600);
         ASSERT_TRUE(ended) << "stage " << decision->stageIndex << ", health " << gun->healthPoint << ", status "
@@ -156,9 +114,17 @@ TEST(BossFightScripted, TheFightGoesThroughEveryStageToTheLastMoment) {
                            << decision->next;
         EXPECT_EQ(stages, (std::vector<int>{0, 1, 2, 3, 4}));
         EXPECT_TRUE(lastStageFromAStun) << "the seeded run reaches the last stage through a stun";
-        EXPECT_EQ(crossbow->shots, withCrossbow ? 1 : 0);
-        EXPECT_EQ(lastMoment->calls, 1);
+        EXPECT_EQ(shots, withCrossbow ? 1 : 0);
         EXPECT_TRUE(rovad->isDead);
         EXPECT_LE(gun->healthPoint, 0);
+        // The last moment: the last shot (when linked), then Rovad left standing with the modal state down.
+        ASSERT_TRUE(w.RunUntil(
+            [&] {
+                countShots();
+                return !rovad->enabled() && !game::GameData::GetInstance()->isOnCanvas;
+            },
+            30));
+        EXPECT_EQ(shots, withCrossbow ? 2 : 0);
+        EXPECT_EQ(decision->enabled(), !withCrossbow);
     }
 }

@@ -21,30 +21,24 @@ using testing_support::TestWorld;
 namespace {
 
 // Stand in for ledger types once they are built.
-class FakeCrossbow : public Component {
+class FakeSecond : public Component {
 public:
     bool isDone = false;
-    static void Describe(TypeBuilder<FakeCrossbow>& t) {
+    static void Describe(TypeBuilder<FakeSecond>& t) {
         t.Base<Component>();
-        t.Field("isDone", &FakeCrossbow::isDone);
+        t.Field("isDone", &FakeSecond::isDone);
     }
 };
 
 class FakeExample : public Component {
 public:
-    Ref<FakeCrossbow> owner;  // a link of one type
+    Ref<FakeSecond> owner;  // a link of one type
     int count = 7;           // not a link at all
     static void Describe(TypeBuilder<FakeExample>& t) {
         t.Base<Component>();
         t.Field("owner", &FakeExample::owner);
         t.Field("count", &FakeExample::count);
     }
-};
-
-// A built type that lacks what the ledger names.
-template <int N> class Bare : public Component {
-public:
-    static void Describe(TypeBuilder<Bare>& t) { t.template Base<Component>(); }
 };
 
 TEST(PendingCalls, NoTypeOfTheLedgerIsRegistered) {
@@ -69,30 +63,28 @@ TEST(ByNameCalls, BeforeItsTypeIsBuiltACallFindsNothingDoesNothingAndSaysSoOnceA
 }
 
 TEST(ByNameCalls, OnceBuiltFieldsAreReadAndSetTypedAndEveryMismatchWarnsOnce) {
-    using Crossbow = PendingCalls::DirozRovadCrossbow;
+    using Second = PendingCalls::LedgerSecondExample;
     using Example = PendingCalls::LedgerExample;
     TestWorld world;
-    world->registry().Add<FakeCrossbow>("DirozRovadCrossbow");
+    world->registry().Add<FakeSecond>("LedgerSecondExample");
     world->registry().Add<FakeExample>("LedgerExample");
-    world->registry().Add<Bare<1>>("RovadLastMoment");
     GameObject* object = GameObject::Create("cutscene");
-    auto* crossbow = object->AddComponent<FakeCrossbow>();
+    auto* second = object->AddComponent<FakeSecond>();
     auto* example = object->AddComponent<FakeExample>();
-    auto* script = object->AddComponent<Bare<1>>();
     auto* stranger = GameObject::Create("stranger")->AddComponent<FakeExample>();
 
-    EXPECT_EQ(ByNameCalls::FindInScene(Crossbow::type), crossbow);
+    EXPECT_EQ(ByNameCalls::FindInScene(Second::type), second);
     EXPECT_EQ(ByNameCalls::FindOn(*object, Example::type), example);
-    EXPECT_TRUE(ByNameCalls::WriteBool(crossbow, Crossbow::isDone, true));
-    EXPECT_TRUE(crossbow->isDone);
-    EXPECT_TRUE(ByNameCalls::ReadBool(crossbow, Crossbow::isDone, false));
+    EXPECT_TRUE(ByNameCalls::WriteBool(second, Second::isDone, true));
+    EXPECT_TRUE(second->isDone);
+    EXPECT_TRUE(ByNameCalls::ReadBool(second, Second::isDone, false));
     EXPECT_EQ(ByNameCalls::ReadInt(example, Example::count, -1), 7);
     EXPECT_TRUE(ByNameCalls::WriteInt(example, Example::count, 3));
     EXPECT_EQ(example->count, 3);
     EXPECT_EQ(ByNameCalls::ReadInt(nullptr, Example::count, -1), -1);
-    EXPECT_TRUE(ByNameCalls::WriteLink(example, Example::owner, crossbow));
-    EXPECT_EQ(example->owner.get(), crossbow);
-    EXPECT_EQ(ByNameCalls::ReadLink(example, Example::owner), crossbow);
+    EXPECT_TRUE(ByNameCalls::WriteLink(example, Example::owner, second));
+    EXPECT_EQ(example->owner.get(), second);
+    EXPECT_EQ(ByNameCalls::ReadLink(example, Example::owner), second);
     EXPECT_TRUE(world.warnings().empty());
 
     // Each mismatch leaves the field alone and warns once, however often it is tried.
@@ -102,21 +94,21 @@ TEST(ByNameCalls, OnceBuiltFieldsAreReadAndSetTypedAndEveryMismatchWarnsOnce) {
         const char* warning;
     };
     const std::vector<Case> cases = {
-        {"int written to a bool", [&] { return ByNameCalls::WriteInt(crossbow, Crossbow::isDone, 1); },
-         "DirozRovadCrossbow.isDone is not a int"},
-        {"float read from a bool", [&] { return ByNameCalls::ReadFloat(crossbow, Crossbow::isDone, -1) != -1; },
-         "DirozRovadCrossbow.isDone is not a float"},
-        {"target of another type", [&] { return ByNameCalls::WriteBool(example, Crossbow::isDone, false); },
-         "LedgerExample is not a DirozRovadCrossbow"},
+        {"int written to a bool", [&] { return ByNameCalls::WriteInt(second, Second::isDone, 1); },
+         "LedgerSecondExample.isDone is not a int"},
+        {"float read from a bool", [&] { return ByNameCalls::ReadFloat(second, Second::isDone, -1) != -1; },
+         "LedgerSecondExample.isDone is not a float"},
+        {"target of another type", [&] { return ByNameCalls::WriteBool(example, Second::isDone, false); },
+         "LedgerExample is not a LedgerSecondExample"},
         {"link of another type", [&] { return ByNameCalls::WriteLink(example, Example::owner, stranger); },
          "LedgerExample.owner cannot link a LedgerExample"},
-        {"not a link", [&] { return ByNameCalls::WriteLink(example, Example::count, crossbow); },
+        {"not a link", [&] { return ByNameCalls::WriteLink(example, Example::count, second); },
          "LedgerExample.count is not a link"},
-        {"method on another type", [&] { return ByNameCalls::Call(crossbow, Example::Open); },
-         "DirozRovadCrossbow is not a LedgerExample"},
+        {"method on another type", [&] { return ByNameCalls::Call(second, Example::Open); },
+         "LedgerSecondExample is not a LedgerExample"},
         {"no such method",
-         [&] { return ByNameCalls::Call(script, PendingCalls::RovadLastMoment::OnLastMoment); },
-         "RovadLastMoment has no method OnLastMoment"},
+         [&] { return ByNameCalls::Call(example, Example::Open); },
+         "LedgerExample has no method Open"},
         {"no such field", [&] { return ByNameCalls::WriteBool(example, Example::isOpen, true); },
          "LedgerExample has no field isOpen"},
     };
@@ -126,8 +118,8 @@ TEST(ByNameCalls, OnceBuiltFieldsAreReadAndSetTypedAndEveryMismatchWarnsOnce) {
         EXPECT_FALSE(c.attempt());
         EXPECT_EQ(world.CountLog(c.warning), 1);
     }
-    EXPECT_TRUE(crossbow->isDone);
-    EXPECT_EQ(example->owner.get(), crossbow);
+    EXPECT_TRUE(second->isDone);
+    EXPECT_EQ(example->owner.get(), second);
     EXPECT_EQ(example->count, 3);
 }
 
