@@ -16,14 +16,6 @@
 #include "game/services/FadingSystemSimple.h"
 
 namespace game {
-namespace {
-
-void ShowElement(const std::vector<engine::Ref<engine::GameObject>>& list, std::size_t index, bool shown) {
-    if (index < list.size())
-        if (engine::GameObject* o = list[index].get()) o->SetActive(shown);
-}
-
-}  // namespace
 
 void DirozRovadCrossbow::OnCreated() {
     if (rovadController) rovadPosition = rovadController->transform().position();
@@ -133,6 +125,16 @@ void DirozRovadCrossbow::HeroToCentre() {
     }
 }
 
+void DirozRovadCrossbow::ShowElement(const std::vector<engine::Ref<engine::GameObject>>& list, std::size_t index,
+                                     bool shown, const char* listName) {
+    if (index < list.size() && list[index]) {
+        list[index]->SetActive(shown);
+        return;
+    }
+    warnings_.Warn(std::string(listName) + std::to_string(index), "DirozRovadCrossbow on ", gameObject().name,
+                   ": the decision's ", listName, " has no element ", index);
+}
+
 void DirozRovadCrossbow::FreeCamera() {
     if (CameraController* c = camera_.get()) c->Disable = false;
 }
@@ -145,9 +147,9 @@ engine::Routine DirozRovadCrossbow::Shooting() {
     if (dirozAnim) dirozAnim->gameObject().SetActive(true);
     CameraTo(dirozShootingCamera, cameraZoomDirozShoot, "dirozShootingCamera");
     if (RovadBossFightDecision* d = rovadDecision.get()) {
-        ShowElement(d->headSprites, 1, false);
-        ShowElement(d->headSprites, 2, true);
-        ShowElement(d->bodyBloodSprite, 2, true);
+        ShowElement(d->headSprites, 1, false, "headSprites");
+        ShowElement(d->headSprites, 2, true, "headSprites");
+        ShowElement(d->bodyBloodSprite, 2, true, "bodyBloodSprite");
     }
     co_await engine::WaitSeconds(1);
 

@@ -1,6 +1,8 @@
 #pragma once
 
+#include <cstddef>
 #include <string>
+#include <vector>
 
 #include "engine/core/Component.h"
 #include "engine/core/Ref.h"
@@ -10,6 +12,7 @@
 
 namespace engine {
 class Animator;
+class GameObject;
 class Transform;
 template <class T> class TypeBuilder;
 }  // namespace engine
@@ -93,6 +96,9 @@ private:
     void HeroToCentre();
     void Fade();
     void FreeCamera();
+    // Rovad's look after the shot: an element of the decision's head or blood sprites.
+    void ShowElement(const std::vector<engine::Ref<engine::GameObject>>& list, std::size_t index, bool shown,
+                     const char* listName);
     // Her shot's length at the authored factor; a factor not above 0 plays at 1.
     float ShotSeconds();
     void Start(bool last);
