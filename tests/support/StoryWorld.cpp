@@ -1,11 +1,15 @@
 #include "tests/support/StoryWorld.h"
 
+#include <utility>
+
 #include "game/core/SaveAndLoadSystem.h"
 #include "game/narrative/DialogueInteractionController.h"
 
 namespace testing_support {
 
-StoryWorld::StoryWorld(double frameTime, const Setup& before) : TestWorld(ShippedContent(frameTime)) {
+StoryWorld::StoryWorld(double frameTime, const Setup& before) : StoryWorld(ShippedContent(frameTime), before) {}
+
+StoryWorld::StoryWorld(Options options, const Setup& before) : TestWorld(std::move(options)) {
     data = game::GameData::GetInstance();
     data->ResetGameData();
     if (before) before(*data);

@@ -25,6 +25,8 @@ public:
     using Setup = std::function<void(game::GameData&)>;
 
     explicit StoryWorld(double frameTime = 1.0 / 60.0, const Setup& before = {});
+    // The same over the shipped content with options of its own (a developer run).
+    StoryWorld(Options options, const Setup& before);
 
     // An object of the loaded scenes by name, active or not.
     engine::GameObject& Object(const std::string& name);

@@ -7,6 +7,7 @@
 #include "engine/anim/Animator.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Lookup.h"
+#include "engine/core/Transform.h"
 #include "game/combat/RovadBossFightDecision.h"
 #include "game/combat/RovadControllerBossFight.h"
 #include "game/core/GameData.h"
@@ -15,7 +16,7 @@
 #include "game/story/bossfight/DirozRovadCrossbow.h"
 #include "game/story/bossfight/RovadLastMoment.h"
 #include "game/story/bossfight/ZedidRovadPunchPostAction.h"
-#include "tests/support/TestWorld.h"
+#include "tests/support/StoryWorld.h"
 
 // The boss arena with the crossbow, last-moment and punch object wired to
 // its Rovad, hero and camera, from a new game's state with the flags a test
@@ -25,24 +26,24 @@ namespace crossbow_test {
 inline constexpr int kPunchFlag = 56;
 inline constexpr int kDirozFollowsFlag = 24;
 
-struct Setup {
+struct Arena {
     std::initializer_list<int> flags = {};
     double frameTime = 1.0 / 60.0;
     bool developer = false;
 };
 
-inline testing_support::TestWorld::Options OptionsFor(const Setup& setup) {
+inline testing_support::TestWorld::Options OptionsFor(const Arena& setup) {
     testing_support::TestWorld::Options o = testing_support::TestWorld::ShippedContent(setup.frameTime);
     o.developer = setup.developer;
     return o;
 }
 
-class CrossbowWorld : public testing_support::TestWorld {
+class CrossbowWorld : public testing_support::StoryWorld {
 public:
-    explicit CrossbowWorld(Setup setup = {}) : TestWorld(OptionsFor(setup)) {
-        data = game::GameData::GetInstance();
-        data->ResetGameData();
-        for (int f : setup.flags) data->steps[static_cast<std::size_t>(f)] = true;
+    explicit CrossbowWorld(Arena setup = {})
+        : StoryWorld(OptionsFor(setup), [&setup](game::GameData& d) {
+              for (int f : setup.flags) d.steps[static_cast<std::size_t>(f)] = true;
+          }) {
         LoadFixtureScene("crossbow-and-punch", "Boss Fight");
         Step();
         crossbow = &On<game::DirozRovadCrossbow>("Crossbow And Punch");
@@ -55,19 +56,6 @@ public:
         if (!rovad || !decision || !hero || !camera) throw std::runtime_error("the arena lacks its fight");
     }
 
-    // An object of the loaded scenes, active or not; throws, failing the test, when there is none.
-    engine::GameObject& Object(const std::string& name) {
-        engine::GameObject* o = FindAnyObject(name);
-        if (!o) throw std::runtime_error("no object " + name);
-        return *o;
-    }
-    template <class T> T& On(const std::string& name) {
-        T* c = Object(name).GetComponent<T>();
-        if (!c) throw std::runtime_error("no such component on " + name);
-        return *c;
-    }
-    bool Shown(const std::string& name) { return Object(name).activeInHierarchy(); }
-    bool Flag(int index) const { return data->steps[static_cast<std::size_t>(index)]; }
     std::string StateOf(engine::Animator* graph) { return graph ? std::string(graph->CurrentState().name) : ""; }
     std::string RovadState() { return StateOf(rovad->Graph()); }
     std::string HeroState() { return StateOf(hero->anim.get()); }
@@ -75,7 +63,6 @@ public:
     engine::Vector3 At(const std::string& name) { return Object(name).transform().position(); }
     engine::Vector3 CameraAt() { return camera->transform().position(); }
 
-    game::GameData* data = nullptr;
     game::DirozRovadCrossbow* crossbow = nullptr;
     game::RovadLastMoment* lastMoment = nullptr;
     game::ZedidRovadPunchPostAction* punch = nullptr;

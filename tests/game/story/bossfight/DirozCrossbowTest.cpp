@@ -60,7 +60,7 @@ TEST(DirozCrossbow, TheShotFreezesTheFightThenHandsRovadBackOnTheLowerFloorFacin
     w.rovad->transform().SetPosition({5, 3, 0});
     w.crossbow->CrossbowShooting();
     // The freeze, at once.
-    EXPECT_TRUE(w.data->isOnCanvas);
+    EXPECT_TRUE(w.Modal());
     EXPECT_TRUE(w.camera->Disable);
     EXPECT_TRUE(w.decision->hold);
     EXPECT_FALSE(w.decision->next);
@@ -86,11 +86,11 @@ TEST(DirozCrossbow, TheShotFreezesTheFightThenHandsRovadBackOnTheLowerFloorFacin
     EXPECT_TRUE(Near(w.CameraAt(), {kHitCameraX, 2, -10}));
     EXPECT_FLOAT_EQ(Zoom(w), kHitZoom);
     EXPECT_EQ(w.RovadState(), "Rovad_Crossbow_Hit");
-    EXPECT_TRUE(w.data->isOnCanvas) << "the modal state stays raised to the last step";
+    EXPECT_TRUE(w.Modal()) << "the modal state stays raised to the last step";
 
     w.StepSeconds(8);
     EXPECT_TRUE(w.crossbow->isDone);
-    EXPECT_FALSE(w.data->isOnCanvas);
+    EXPECT_FALSE(w.Modal());
     EXPECT_FALSE(w.camera->Disable);
     EXPECT_EQ(w.rovad->target.get(), &w.hero->transform());
     EXPECT_FLOAT_EQ(w.rovad->transform().position().y, w.decision->downLevel->position().y);
@@ -161,7 +161,7 @@ TEST(DirozCrossbow, AfterTheLastShotRovadStandsDazedWithHisBodyAndDecisionsOffFo
     EXPECT_EQ(w.RovadState(), "Rovad_Crossbow_Hit_Final");
     // Held only 1 s, then the fade and its second.
     ASSERT_TRUE(w.RunUntil([&] { return w.crossbow->isDone; }, 2.1));
-    EXPECT_FALSE(w.data->isOnCanvas);
+    EXPECT_FALSE(w.Modal());
     EXPECT_FALSE(w.camera->Disable);
     EXPECT_FALSE(w.decision->enabled());
     EXPECT_FALSE(w.rovad->enabled());
@@ -182,7 +182,7 @@ TEST(DirozCrossbow, TheRKeyStartsTheShotOnlyInADeveloperRunAndNeverOverOneRunnin
         w.Step();
         w.ReleaseKey(engine::Key::R);
         w.Step();
-        EXPECT_EQ(w.data->isOnCanvas, developer);
+        EXPECT_EQ(w.Modal(), developer);
         EXPECT_EQ(w.decision->hold, developer);
         if (!developer) continue;
         w.StepSeconds(5);
@@ -191,7 +191,7 @@ TEST(DirozCrossbow, TheRKeyStartsTheShotOnlyInADeveloperRunAndNeverOverOneRunnin
         w.ReleaseKey(engine::Key::R);
         // The first shot ends when it would have: 17 s after its start.
         ASSERT_TRUE(w.RunUntil([&] { return w.crossbow->isDone; }, 13));
-        EXPECT_FALSE(w.data->isOnCanvas);
+        EXPECT_FALSE(w.Modal());
         EXPECT_FALSE(w.rovad->isOnEvent) << "the hold the key's shot put on Rovad is lifted";
     }
 }
@@ -208,7 +208,7 @@ TEST(DirozCrossbow, MissingCamerasDummyAndDirozAreLoggedAndTheShotStillEndsWithT
     EXPECT_TRUE(Near(w.CameraAt(), camera));
     EXPECT_EQ(w.rovad->target.get(), &w.hero->transform());
     ASSERT_TRUE(w.RunUntil([&] { return w.crossbow->isDone; }, 8));
-    EXPECT_FALSE(w.data->isOnCanvas);
+    EXPECT_FALSE(w.Modal());
     EXPECT_TRUE(w.SawLog("no dirozShootingCamera"));
     EXPECT_TRUE(w.SawLog("no rovadHitCamera"));
     EXPECT_TRUE(w.SawLog("no dummyTarget"));

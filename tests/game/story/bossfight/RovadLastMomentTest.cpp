@@ -33,7 +33,7 @@ TEST(RovadLastMoment, AfterTheLastShotRovadStandsDazedWithThePunchOnHimAndTheWat
         20));
     // The modal state comes back up for the dazed stance, and the punch shows once he stands so.
     w.Step();
-    EXPECT_TRUE(w.data->isOnCanvas);
+    EXPECT_TRUE(w.Modal());
     EXPECT_FALSE(w.Shown("Punch Rovad"));
     ASSERT_TRUE(w.RunUntil(
         [&] {
@@ -44,11 +44,11 @@ TEST(RovadLastMoment, AfterTheLastShotRovadStandsDazedWithThePunchOnHimAndTheWat
     EXPECT_EQ(w.RovadState(), "Rovad_Last moment_Idle");
     EXPECT_FALSE(w.rovad->enabled());
     EXPECT_FLOAT_EQ(w.At("Punch Rovad").x, w.rovad->transform().position().x);
-    EXPECT_TRUE(w.data->isOnCanvas);
+    EXPECT_TRUE(w.Modal());
     ASSERT_TRUE(w.RunUntil(
         [&] {
             watch();
-            return !w.data->isOnCanvas;
+            return !w.Modal();
         },
         1.1));
     w.StepSeconds(20);
@@ -65,7 +65,7 @@ TEST(RovadLastMoment, WithoutACrossbowItIsLoggedAndRovadIsStillLeftStandingWithT
     EXPECT_TRUE(w.SawLog("no crossbow cutscene"));
     ASSERT_TRUE(w.RunUntil([&] { return w.Shown("Punch Rovad"); }, 3));
     EXPECT_FALSE(w.rovad->enabled());
-    EXPECT_TRUE(w.RunUntil([&] { return !w.data->isOnCanvas; }, 1.1));
+    EXPECT_TRUE(w.RunUntil([&] { return !w.Modal(); }, 1.1));
 }
 
 }  // namespace

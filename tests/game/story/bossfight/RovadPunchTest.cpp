@@ -7,7 +7,6 @@
 #include "engine/audio/AudioSource.h"
 #include "engine/core/Transform.h"
 #include "engine/render/SpriteRenderer.h"
-#include "game/core/SaveAndLoadSystem.h"
 #include "game/narrative/DialogueInteractionController.h"
 #include "game/player/InteractionController.h"
 #include "game/player/InventoryController.h"
@@ -42,7 +41,7 @@ TEST(RovadPunch, TheTapOnRovadTakesThePunchingStanceAndEveryTapOfTheGameIsOnePun
     CrossbowWorld w;
     Dazed(w);
     w.Tap("Punch Rovad");
-    EXPECT_TRUE(w.data->isOnCanvas);
+    EXPECT_TRUE(w.Modal());
     EXPECT_FALSE(w.Shown("Punch Rovad"));
     EXPECT_TRUE(w.hero->IsRightFace);
     EXPECT_TRUE(Near(w.hero->transform().position(), w.At("Punching Position")));
@@ -100,16 +99,10 @@ TEST(RovadPunch, TheFinalPunchMarksTheFightOverThenPlacesBothForTheTalkWhichGive
     game::InventoryController* inventory = game::FindInventory();
     ASSERT_NE(inventory, nullptr);
     inventory->InventoryButtonSetActive(false);
-    ASSERT_TRUE(w.RunUntil(
-        [&] {
-            if (talk.hasDialogueFinished) return true;
-            if (talk.gameObject().activeInHierarchy()) talk.OnContinueDialogue();
-            return false;
-        },
-        60));
+    ASSERT_TRUE(w.ReadThrough(talk));
     w.Step();
     EXPECT_TRUE(inventory->InventoryButton->activeSelf());
-    EXPECT_FALSE(w.data->isOnCanvas);
+    EXPECT_FALSE(w.Modal());
 }
 
 TEST(RovadPunch, TakingRovadsHandWalksOnWithDirozAndSavesTheWalkOnState) {
@@ -122,13 +115,13 @@ TEST(RovadPunch, TakingRovadsHandWalksOnWithDirozAndSavesTheWalkOnState) {
     w.Step(2);
     w.Tap("Rovad's Hand");
     w.StepSeconds(1.5);
-    EXPECT_FALSE(w.data->isOnCanvas);
+    EXPECT_FALSE(w.Modal());
     EXPECT_FALSE(w.Flag(kDirozFollowsFlag));
 
     // The knife put to his hand: the want's hook.
     w.On<game::InteractionController>("Rovad's Hand").SatisfiyCondition();
     w.punch->RovadHandObtained();
-    EXPECT_TRUE(w.data->isOnCanvas);
+    EXPECT_TRUE(w.Modal());
     w.StepSeconds(1.05);
     const Vector3 near = w.At("Near The Elevator");
     EXPECT_TRUE(Near(w.hero->transform().position(), near));
@@ -144,22 +137,21 @@ TEST(RovadPunch, TakingRovadsHandWalksOnWithDirozAndSavesTheWalkOnState) {
     EXPECT_FALSE(w.Shown("Left Side Block"));
     EXPECT_TRUE(w.On<engine::SpriteRenderer>("Left Side Wall").enabled());
     EXPECT_TRUE(w.On<engine::SpriteRenderer>("Left Side Elevator Door").enabled());
-    EXPECT_TRUE(w.data->isOnCanvas);
+    EXPECT_TRUE(w.Modal());
 
     // The HUD back after 1 s, then a frame and half a second before the hand and the save.
     w.StepSeconds(1.05);
-    EXPECT_FALSE(w.data->isOnCanvas);
+    EXPECT_FALSE(w.Modal());
     EXPECT_FALSE(w.data->HasItem("دست روود"));
     w.StepSeconds(0.55);
     EXPECT_TRUE(w.data->HasItem("دست روود"));
     EXPECT_TRUE(w.Flag(kPunchFlag));
     EXPECT_TRUE(w.Flag(kDirozFollowsFlag));
-    const game::LoadResult saved = game::SaveAndLoadSystem::LoadGame();
-    ASSERT_NE(saved.get(), nullptr);
-    EXPECT_EQ(saved.get()->RespawnPoint, 0);
-    EXPECT_FALSE(saved.get()->FaceRight);
-    EXPECT_TRUE(saved.get()->steps[kDirozFollowsFlag]);
-    EXPECT_TRUE(saved.get()->steps[kPunchFlag]);
+    const game::GameDataBinary saved = w.Saved();
+    EXPECT_EQ(saved.RespawnPoint, 0);
+    EXPECT_FALSE(saved.FaceRight);
+    EXPECT_TRUE(saved.steps[kDirozFollowsFlag]);
+    EXPECT_TRUE(saved.steps[kPunchFlag]);
 }
 
 // Live then reloaded, the level has the same bounds; the walk-on is not replayed.
@@ -171,7 +163,7 @@ TEST(RovadPunch, RestoredAfterTheFinalPunchTheNewBoundsAndTheSoundHookComeBackBu
     EXPECT_TRUE(w.On<engine::AudioSource>("Punch Sound").isPlaying());
     EXPECT_TRUE(w.Shown("Left Side Block"));
     EXPECT_FALSE(w.Shown("Diroz With The Crossbow"));
-    EXPECT_FALSE(w.data->isOnCanvas);
+    EXPECT_FALSE(w.Modal());
     // The game no longer punches.
     w.Object("Punching Game").SetActive(true);
     w.Step();
