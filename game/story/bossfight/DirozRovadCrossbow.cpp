@@ -116,6 +116,20 @@ void DirozRovadCrossbow::Play(const engine::Ref<engine::Animator>& graph, const 
     else warnings_.Warn(whose, "DirozRovadCrossbow on ", gameObject().name, ": no ", whose, " to play ", state);
 }
 
+void DirozRovadCrossbow::RovadToBeShot() {
+    if (!dummyTarget)
+        warnings_.Warn("dummy", "DirozRovadCrossbow on ", gameObject().name, ": no dummyTarget; Rovad keeps his target");
+    else TargetRovadAt(dummyTarget.get());
+    PutRovad(rovadPosition);
+}
+
+void DirozRovadCrossbow::Finish() {
+    FreeCamera();
+    isDone = true;
+    running_ = false;
+    GameEventManager::OnIsOffCanvas();
+}
+
 void DirozRovadCrossbow::HeroToCentre() {
     if (PlayerController* hero = playerController.get()) {
         engine::Vector3 p = hero->transform().position();
@@ -153,10 +167,7 @@ engine::Routine DirozRovadCrossbow::Shooting() {
     }
     co_await engine::WaitSeconds(1);
 
-    if (!dummyTarget)
-        warnings_.Warn("dummy", "DirozRovadCrossbow on ", gameObject().name, ": no dummyTarget; Rovad keeps his target");
-    else TargetRovadAt(dummyTarget.get());
-    PutRovad(rovadPosition);
+    RovadToBeShot();
     Play(dirozAnim, dirozCrossbowShoot, "dirozAnim");
     co_await engine::WaitSeconds(ShotSeconds());
 
@@ -175,10 +186,7 @@ engine::Routine DirozRovadCrossbow::Shooting() {
     }
     Play(rovadAnim, "Idle", "rovadAnim");
     TargetRovadAt(playerController ? &playerController->transform() : nullptr);
-    FreeCamera();
-    isDone = true;
-    running_ = false;
-    GameEventManager::OnIsOffCanvas();
+    Finish();
 }
 
 engine::Routine DirozRovadCrossbow::LastMoment() {
@@ -189,10 +197,7 @@ engine::Routine DirozRovadCrossbow::LastMoment() {
     CameraTo(dirozShootingCamera, cameraZoomDirozShoot, "dirozShootingCamera");
     co_await engine::WaitSeconds(1);
 
-    if (!dummyTarget)
-        warnings_.Warn("dummy", "DirozRovadCrossbow on ", gameObject().name, ": no dummyTarget; Rovad keeps his target");
-    else TargetRovadAt(dummyTarget.get());
-    PutRovad(rovadPosition);
+    RovadToBeShot();
     HeroToCentre();
     Play(dirozAnim, dirozCrossbowShootiFinal, "dirozAnim");
     co_await engine::WaitSeconds(ShotSeconds());
@@ -212,10 +217,7 @@ engine::Routine DirozRovadCrossbow::LastMoment() {
 
     if (RovadControllerBossFight* r = rovadController.get()) r->SetEnabled(false);
     Play(rovadAnim, "Rovad_Last moment_Idle", "rovadAnim");
-    FreeCamera();
-    isDone = true;
-    running_ = false;
-    GameEventManager::OnIsOffCanvas();
+    Finish();
 }
 
 void DirozRovadCrossbow::Describe(engine::TypeBuilder<DirozRovadCrossbow>& t) {

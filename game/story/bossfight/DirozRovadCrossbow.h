@@ -93,7 +93,11 @@ private:
     void PutRovad(const engine::Vector3& at);
     void TargetRovadAt(engine::Transform* target);
     void Play(const engine::Ref<engine::Animator>& graph, const std::string& state, const char* whose);
+    // Rovad aimed at the dummy and put where he is shot.
+    void RovadToBeShot();
     void HeroToCentre();
+    // The last step of both: the camera free, done, the modal state lowered.
+    void Finish();
     void Fade();
     void FreeCamera();
     // Rovad's look after the shot: an element of the decision's head or blood sprites.
