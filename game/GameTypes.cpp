@@ -250,6 +250,12 @@
 #include "game/services/UIRectTransformScaler.h"
 #include "game/services/UIScaler.h"
 #include "game/services/VolumeControl.h"
+#include "game/story/basement/LeverPostAction.h"
+#include "game/story/basement/LeverUIGuide.h"
+#include "game/story/basement/TortureRoomBarPostAction.h"
+#include "game/story/basement/TortureRoomPostAction.h"
+#include "game/story/basement/WCUsePostAction.h"
+#include "game/story/basement/ZedidDovodRiduController.h"
 #include "game/story/cabins/BoltCutterPickUpPostAction.h"
 #include "game/story/cabins/BookShelfKillZedidPostAction.h"
 #include "game/story/cabins/BookShelfPuzzlePostAction.h"
@@ -830,6 +836,12 @@ void RegisterGameTypes(engine::Registry& registry) {
     // story/mansion/ rooms and moon room
 
     // story/basement/ torture room and lever
+    registry.Add<TortureRoomPostAction>("TortureRoomPostAction");
+    registry.Add<TortureRoomBarPostAction>("TortureRoomBarPostAction");
+    registry.Add<LeverPostAction>("LeverPostAction");
+    registry.Add<LeverUIGuide>("LeverUIGuide");
+    registry.Add<WCUsePostAction>("WCUsePostAction");
+    registry.Add<ZedidDovodRiduController>("ZedidDovodRiduController");
 
     // story/basement/ pendulums, Ridu and the nightmare
 

@@ -15,10 +15,9 @@
 #include "engine/task/Routine.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/Text.h"
-#include "game/core/ByNameCalls.h"
-#include "game/core/PendingCalls.h"
 #include "game/core/PostInteractionEventBase.h"
 #include "game/riddles/frame/RiddleChecks.h"
+#include "game/story/basement/TortureRoomPostAction.h"
 
 namespace game {
 
@@ -122,8 +121,7 @@ void ThreePictureRiddleController::Lose() {
     hasLost = true;
     // The room's script does the dying; without one the quiz just stops.
     if (!postAction) return;
-    if (engine::Component* room = ByNameCalls::FindOn(postAction->gameObject(), PendingCalls::TortureRoomPostAction::type))
-        ByNameCalls::Call(room, PendingCalls::TortureRoomPostAction::Die);
+    if (auto* room = postAction->gameObject().GetComponent<TortureRoomPostAction>()) room->Die();
 }
 
 void ThreePictureRiddleController::Select(int position) {

@@ -13,6 +13,7 @@
 #include "engine/ui/Image.h"
 #include "engine/ui/Text.h"
 #include "game/riddles/quiz/ThreePictureRiddleController.h"
+#include "game/story/basement/TortureRoomPostAction.h"
 #include "tests/game/riddles/RiddleTestWorld.h"
 
 using namespace engine;
@@ -22,22 +23,17 @@ using riddle_test::RiddleWorld;
 
 namespace {
 
-// Stands for the torture room's story script, which the quiz kills through.
-class TortureRoomStandIn : public engine::Component {
-public:
-    void Die() { riddle_test::Log().push_back("Die"); }
-    static void Describe(engine::TypeBuilder<TortureRoomStandIn>& t) {
-        t.Base<engine::Component>();
-        t.Method("Die", &TortureRoomStandIn::Die);
-    }
-};
-
 class QuizWorld : public RiddleWorld {
 public:
     explicit QuizWorld(double frameTime = 1.0 / 60.0, bool withRoom = true) : RiddleWorld(frameTime) {
-        world().registry().Add<TortureRoomStandIn>("TortureRoomPostAction");
         LoadFixtureScene("riddles-quiz");
-        if (withRoom) Object("Quiz Script").AddComponent<TortureRoomStandIn>();
+        // The torture room's script, beside the linked one: the quiz kills through it.
+        if (withRoom) Object("Quiz Script").AddComponent<game::TortureRoomPostAction>();
+    }
+    // Deaths the room's script was asked for.
+    int Deaths() {
+        auto* room = AnyObject("Quiz Script").GetComponent<game::TortureRoomPostAction>();
+        return room ? room->deathsStarted() : 0;
     }
     ThreePictureRiddleController& Quiz() { return *AnyObject("Quiz").GetComponent<ThreePictureRiddleController>(); }
     void Open() {
@@ -82,7 +78,8 @@ TEST(Quiz, RightAndWrongAnswersWinOrLose) {
         EXPECT_EQ(w.Quiz().hasLost, !row.won);
         EXPECT_EQ(w.Quiz().wrongAnswers.size(), row.wrongLeft);
         EXPECT_EQ(w.Actions(), row.won ? 1 : 0);
-        EXPECT_EQ(w.TakeLog(), row.won ? std::vector<std::string>{"DoAction Quiz Script"} : std::vector<std::string>{"Die"});
+        EXPECT_EQ(w.TakeLog(), row.won ? std::vector<std::string>{"DoAction Quiz Script"} : std::vector<std::string>{});
+        EXPECT_EQ(w.Deaths(), row.won ? 0 : 1);
         if (std::string(row.name) == "six right") {
             EXPECT_EQ(w.Quiz().currentIndexInWrong, -1) << "no second pass";
         }
@@ -191,7 +188,7 @@ TEST(Quiz, RunningOutKillsOneClipAfterZero) {
         const double died = Time::timeAsDouble() - opened;
         EXPECT_GE(died, zero + 0.5 - 1e-6);
         EXPECT_LE(died, zero + 0.5 + 2 * run.frameTime + 1e-6);
-        EXPECT_EQ(w.TakeLog(), (std::vector<std::string>{"Die"}));
+        EXPECT_EQ(w.Deaths(), 1);
         EXPECT_FALSE(w.Quiz().hasFinished);
     }
 }
@@ -203,6 +200,7 @@ TEST(Quiz, ALossWithoutTheRoomStopsSilently) {
     for (bool right : {false, false, false}) w.Answer(right);
     EXPECT_TRUE(w.Quiz().hasLost);
     EXPECT_TRUE(w.TakeLog().empty());
+    EXPECT_EQ(w.Deaths(), 0);
 }
 
 // The shuffle is a permutation drawn from the world's seed: the same seed
