@@ -51,6 +51,7 @@ public:
 private:
     engine::Routine Cutscene();
     void LiftDoor();
+    void ShowPlaced();
 
     bool canRestart = true;
 };

@@ -57,11 +57,14 @@ void TortureRoomPostAction::OnCreated() {
         ShowObjectOf(popUpInteraction.get(), false);
         return;
     }
-    if (ReadStep(stepIndexButton)) {
-        // Saved under way: the trap starts again from the top of its countdown.
-        ShowObjectOf(popUpInteraction.get(), false);
-        StartRiddle(true);
-    }
+    if (ReadStep(stepIndexButton)) ShowObjectOf(popUpInteraction.get(), false);
+}
+
+void TortureRoomPostAction::OnStart() {
+    // Saved under way: the trap starts again from the top of its countdown.
+    // Armed at the start, not at creation: the scene's start fades in and
+    // lowers the modal state, which the re-armed trap must keep raised.
+    if (!solved_ && ReadStep(stepIndexButton)) StartRiddle(true);
 }
 
 void TortureRoomPostAction::StartRiddle(bool deactiveUI) {

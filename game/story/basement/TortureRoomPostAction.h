@@ -72,6 +72,7 @@ public:
     int deathsStarted() const { return deaths_; }
 
     void OnCreated() override;
+    void OnStart() override;
 
     static void Describe(engine::TypeBuilder<TortureRoomPostAction>& t);
 
