@@ -15,22 +15,17 @@
 
 namespace game {
 
-void LeverPostAction::ShowPlaced() {
-    if (engine::GameObject* lever = leverPlaced.get()) lever->SetActive(true);
-    // The socket's taps come back here to pull. Restored too: the socket is
-    // authored without it (its first road is the dropped item), and a placed
-    // lever that taps could not reach would shut the timed door for good.
-    if (InteractionController* socket = leverInteraction.get()) socket->hasPostAction = true;
-}
-
 void LeverPostAction::OnCreated() {
-    if (CopyFlag(*this)) ShowPlaced();
+    if (CopyFlag(*this))
+        if (engine::GameObject* lever = leverPlaced.get()) lever->SetActive(true);
 }
 
 void LeverPostAction::DoAction() {
     if (!isActivated) {
         MarkDone(*this);
-        ShowPlaced();
+        if (engine::GameObject* lever = leverPlaced.get()) lever->SetActive(true);
+        // The dropped item's road cleared it; the socket's taps come back here.
+        if (InteractionController* socket = leverInteraction.get()) socket->hasPostAction = true;
         return;
     }
     if (ReadStep(stepIndexJumpDoor) || !canRestart) return;

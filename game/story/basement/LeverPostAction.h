@@ -51,7 +51,6 @@ public:
 private:
     engine::Routine Cutscene();
     void LiftDoor();
-    void ShowPlaced();
 
     bool canRestart = true;
 };
