@@ -71,6 +71,10 @@ BENCHMARK_CAPTURE(BM_StorySceneFrame, FathersRoom, Walk{"Father's Room", -8, 3})
 // The mansion's rooms and basement
 // The upper floor with the laser beeping and Ridu on his patrol at its far end.
 BENCHMARK_CAPTURE(BM_StorySceneFrame, UpperFloor, Walk{"1-Sample Floor", -12, -4, {122, 123}})->Unit(benchmark::kMicrosecond);
+// Past Dovod's walk and Ridu's chase: the hero walks the basement floor.
+BENCHMARK_CAPTURE(BM_StorySceneFrame, Basement, Walk{"0-Basement", -2, 30, {145, 146}})->Unit(benchmark::kMicrosecond);
+// The torture room solved: the holder stands open.
+BENCHMARK_CAPTURE(BM_StorySceneFrame, TortureRoom, Walk{"Torture Room", -12, -4, {139, 140}})->Unit(benchmark::kMicrosecond);
 
 // The boss fight and the end
 BENCHMARK_CAPTURE(BM_StorySceneFrame, BossElevator, Walk{"Boss Elevator", -1, 1})->Unit(benchmark::kMicrosecond);
