@@ -49,12 +49,6 @@ class PendingField : public PendingMember {
 };
 
 struct PendingCalls {
-    // The story script of the mansion's torture room; the timed quiz kills through it.
-    struct TortureRoomPostAction {
-        static constexpr PendingType type{"TortureRoomPostAction"};
-        static constexpr PendingMethod Die{type, "Die"};
-    };
-
     // Never built: the ledger's own tests use it as their example, so that
     // they need not change each time a real entry is built and deleted.
     struct LedgerExample {
@@ -75,7 +69,6 @@ struct PendingCalls {
     static constexpr PendingType kAll[] = {
         LedgerExample::type,
         LedgerSecondExample::type,
-        TortureRoomPostAction::type,
     };
 };
 
