@@ -351,11 +351,11 @@ TEST_F(ZedidExecutable, TheRiddleCorridorScriptOpensTheKeypadDoorAndPicksTheChes
     // second slot stays empty.
     image = engine::DecodeImageFile(dir / "corridor-item.png", error);
     ASSERT_TRUE(image) << error;
-    const std::uint8_t* key = image->row(250) + 4 * 420;
+    const std::uint8_t* key = image->row(250) + 4 * 164;
     EXPECT_NEAR(key[0], 0xD9, 8) << "no key in the first slot";
     EXPECT_NEAR(key[1], 0xC4, 8);
     EXPECT_NEAR(key[2], 0x8A, 8);
-    const std::uint8_t* empty = image->row(224) + 4 * 572;
+    const std::uint8_t* empty = image->row(224) + 4 * 300;
     EXPECT_NEAR(empty[0], 154, 8);
 }
 

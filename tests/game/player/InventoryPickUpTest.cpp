@@ -73,8 +73,8 @@ TEST(InventoryPickUp, ConfirmTable) {
         SCOPED_TRACE(c.name);
         InventoryWorld w;
         InventoryController& screen = w.Screen();
-        ASSERT_EQ(screen.inventoryCapacity, 4);
-        if (c.full) w.Hold(kFourItems);
+        ASSERT_EQ(screen.inventoryCapacity, static_cast<int>(kFullRow.size()));
+        if (c.full) w.Hold(kFullRow);
         if (c.noRoom) screen.inventoryCapacity = 0;
         BaseItem* item = w.Item(c.item);
         ASSERT_NE(item, nullptr);
@@ -277,7 +277,7 @@ TEST(InventoryPickUp, AnItemInteractionHandsItsItemOver) {
 
 TEST(InventoryPickUp, ARewardIsUntimedUntestedForRoomAndRaisesNoSuccess) {
     InventoryWorld w;
-    w.Hold(kFourItems);
+    w.Hold(kFullRow);
     int successes = 0;
     GameEventManager::OnPickUpItemSucceededEvent().Subscribe([&](BaseItem*) { ++successes; });
     InventoryController& screen = w.Screen();
@@ -333,13 +333,17 @@ TEST(InventoryPickUp, HeldIdsSavedAtADoorShowInTheSameSlotsInAFreshWorld) {
 
 TEST(InventoryPickUp, UnknownHeldIdsAndItemsBeyondTheSlotsArePassedOverAndKept) {
     InventoryWorld w;
-    w.data->itemIds = {"no such thing", kBattery, "فانوس", "طناب", "کبریت", "کلید زیرزمین"};
+    // One more known item than the row has slots.
+    w.data->itemIds = {"no such thing", kBattery};
+    w.data->itemIds.insert(w.data->itemIds.end(), kFullRow.begin(), kFullRow.end());
     w.data->docIds = {"no such page", kLetter};
     InventoryController& screen = w.Screen();
     screen.RefreshInventory();
     screen.RefreshInventory();
-    EXPECT_EQ(w.SlotNames(), (std::vector<std::string>{kBattery, "فانوس", "طناب", "کبریت"}));
-    EXPECT_EQ(screen.inventoryitems.size(), 5u);
+    std::vector<std::string> shown{kBattery};
+    shown.insert(shown.end(), kFullRow.begin(), kFullRow.end() - 1);
+    EXPECT_EQ(w.SlotNames(), shown);
+    EXPECT_EQ(screen.inventoryitems.size(), kFullRow.size() + 1);
     EXPECT_EQ(screen.PageNumberShower->text, "1 / 1");
     EXPECT_EQ(w.CountLog("\"no such thing\" names no catalogue entry"), 1);
     EXPECT_EQ(w.CountLog("\"no such page\" names no catalogue entry"), 1);
@@ -349,8 +353,8 @@ TEST(InventoryPickUp, UnknownHeldIdsAndItemsBeyondTheSlotsArePassedOverAndKept) 
     EXPECT_EQ(w.ResultText(), InventoryController::kBackpackFullText);
     // Using a shown item frees a slot for the one beyond.
     screen.UseItem(AssetRef<BaseItem>(w.Item(kBattery)));
-    EXPECT_EQ(w.SlotNames(), (std::vector<std::string>{"فانوس", "طناب", "کبریت", "کلید زیرزمین"}));
-    EXPECT_EQ(w.data->itemIds.size(), 5u);  // the unknown id is kept
+    EXPECT_EQ(w.SlotNames(), kFullRow);
+    EXPECT_EQ(w.data->itemIds.size(), kFullRow.size() + 1);  // the unknown id is kept
 }
 
 }  // namespace
