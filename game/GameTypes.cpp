@@ -357,6 +357,14 @@
 #include "game/story/bossfight/DirozRovadCrossbow.h"
 #include "game/story/bossfight/RovadLastMoment.h"
 #include "game/story/bossfight/ZedidRovadPunchPostAction.h"
+#include "game/story/ending/AfterRovadPostAction.h"
+#include "game/story/ending/ZedidDirozCutscenesDialoguesAfterRovad.h"
+#include "game/story/ending/ZedidDirozJanitorRoomTableCutscene.h"
+#include "game/story/ending/ZedidGetUpPostAction.h"
+#include "game/story/ending/ZedidInjuredGetUpPostAction.h"
+#include "game/story/ending/FinalCutsceneController.h"
+#include "game/story/ending/FinalCutsceneRovadPostAction.h"
+#include "game/story/ending/PostCreditsPostAction.h"
 #include "game/story/telecabin/ArcherStatueRiddleOpenPostAction.h"
 #include "game/story/telecabin/LeverTelecabinPostAction.h"
 #include "game/story/telecabin/LiftKeyPostAction.h"
@@ -859,6 +867,14 @@ void RegisterGameTypes(engine::Registry& registry) {
     registry.Add<ZedidRovadPunchPostAction>("ZedidRovadPunchPostAction");
 
     // story/ending/
+    registry.Add<AfterRovadPostAction>("AfterRovadPostAction");
+    registry.Add<ZedidDirozCutscenesDialoguesAfterRovad>("ZedidDirozCutscenesDialoguesAfterRovad");
+    registry.Add<ZedidDirozJanitorRoomTableCutscene>("ZedidDirozJanitorRoomTableCutscene");
+    registry.Add<ZedidGetUpPostAction>("ZedidGetUpPostAction");
+    registry.Add<ZedidInjuredGetUpPostAction>("ZedidInjuredGetUpPostAction");
+    registry.Add<FinalCutsceneController>("FinalCutsceneController");
+    registry.Add<FinalCutsceneRovadPostAction>("FinalCutsceneRovadPostAction");
+    registry.Add<PostCreditsPostAction>("PostCreditsPostAction");
 
     // frontend/
     registry.Add<SpindrelVideoPlayerController>("SpindrelVideoPlayerController");
