@@ -102,7 +102,13 @@ void ZedidDirozJanitorRoomTableCutscene::OnFrame() {
     if (talk && !talk->gameObject().activeInHierarchy() && KeyHeld()) talk->gameObject().SetActive(true);
 }
 
-void ZedidDirozJanitorRoomTableCutscene::DoAction() { StartRoutine(TableCutscene()); }
+void ZedidDirozJanitorRoomTableCutscene::DoAction() {
+    // The table talk is offered again whenever the key is held: once Diroz
+    // has gone, or while she is sitting down, it has nothing more to start.
+    if (isActivated || tableStarted_) return;
+    tableStarted_ = true;
+    StartRoutine(TableCutscene());
+}
 
 engine::Routine ZedidDirozJanitorRoomTableCutscene::TableCutscene() {
     // 1. The pair stop where they are.

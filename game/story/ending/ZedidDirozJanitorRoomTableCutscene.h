@@ -73,7 +73,7 @@ public:
     int stepIndexCommander = 0;
     engine::Ref<engine::GameObject> ammo;
 
-    // The table cutscene.
+    // The table cutscene, once.
     void DoAction() override;
     // The letter's cutscene, when `item` is the letter.
     void OnDirozLetterPickUpSuccessful(BaseItem* item);
@@ -103,6 +103,7 @@ private:
     engine::Ref<PlayerController> zedid;
     engine::Ref<CameraController> mainCamera;
     bool listening_ = false;
+    bool tableStarted_ = false;
     bool letterStarted_ = false;
 };
 
