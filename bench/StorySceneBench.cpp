@@ -81,5 +81,9 @@ BENCHMARK_CAPTURE(BM_StorySceneFrame, BossElevator, Walk{"Boss Elevator", -1, 1}
 BENCHMARK_CAPTURE(BM_StorySceneFrame, BossFightWayIn, Walk{"Boss Fight", -64, -57})->Unit(benchmark::kMicrosecond);
 BENCHMARK_CAPTURE(BM_StorySceneFrame, BossFightArena, Walk{"Boss Fight", -8, 8, {52, 53, 54, 55}})
     ->Unit(benchmark::kMicrosecond);
+// Once the hero is up again: the floor below the arena and the janitor room as they stay.
+BENCHMARK_CAPTURE(BM_StorySceneFrame, Minus2Floor, Walk{"Minus2 Floor", -8, 8, {88}})->Unit(benchmark::kMicrosecond);
+BENCHMARK_CAPTURE(BM_StorySceneFrame, JanitorRoom, Walk{"JanitorRoom-TheRoom", -8, 8, {88, 86, 87}})->Unit(benchmark::kMicrosecond);
+BENCHMARK_CAPTURE(BM_StorySceneFrame, FinalCutscene, Walk{"Final Cutscene", -8, 6})->Unit(benchmark::kMicrosecond);
 
 }  // namespace
