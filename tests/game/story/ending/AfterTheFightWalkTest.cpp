@@ -107,7 +107,7 @@ TEST(AfterTheFightWalk, TheSyndicateTakesTheSceneThenTheJanitorRoomIsSavedAndLoa
     EXPECT_EQ(save.RespawnPoint, 1);
     EXPECT_TRUE(save.FaceRight);
     for (int cleared : {kDirozFollowsFlag, kAfterFightWalkFlag, kJanitorRoomFlag})
-        EXPECT_FALSE(EndingWorld::SavedFlag(save, cleared)) << cleared;
+        EXPECT_FALSE(save.steps[cleared]) << cleared;
 }
 
 TEST(AfterTheFightWalk, OnceUpInTheJanitorRoomTheFloorShowsOnlyTheRemainsAndTheHeroLimps) {

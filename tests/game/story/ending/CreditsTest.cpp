@@ -29,7 +29,7 @@ TEST(Credits, TheFinishedGameIsSavedAsTheCreditsStartBeforeAnyTimeHasPassed) {
     EXPECT_FALSE(w.Flag(kGameFinishedFlag));
     w.Step();
     EXPECT_TRUE(w.Flag(kGameFinishedFlag));
-    EXPECT_TRUE(EndingWorld::SavedFlag(w.Saved(), kGameFinishedFlag)) << "quitting now still counts";
+    EXPECT_TRUE(w.SavedFlag(kGameFinishedFlag)) << "quitting now still counts";
 }
 
 TEST(Credits, ThePostCreditsStepsStartOnTheFirstFrameAfterTheDuration) {

@@ -148,8 +148,8 @@ TEST(JanitorRoomTable, SeatedTheHeroFallsAsleepAtHisLineDirozLeavesHerLetterAndT
     EXPECT_TRUE(w.Flag(kTableFlag));
     EXPECT_FALSE(w.Flag(kDirozFollowsFlag));
     const game::GameDataBinary save = w.Saved();
-    EXPECT_TRUE(EndingWorld::SavedFlag(save, kTableFlag));
-    EXPECT_FALSE(EndingWorld::SavedFlag(save, kDirozFollowsFlag));
+    EXPECT_TRUE(save.steps[kTableFlag]);
+    EXPECT_FALSE(save.steps[kDirozFollowsFlag]);
 
     // The talk is offered again with the key, but has nothing more to start.
     w.Step();
@@ -231,8 +231,8 @@ TEST(JanitorRoomTable, TheLetterPlaysDirozsFarewellThenOpensTheWaysOutAndTheRelo
     EXPECT_TRUE(follow.enabled());
     EXPECT_FALSE(w.data->isOnCanvas);
     const game::GameDataBinary save = w.Saved();
-    EXPECT_TRUE(EndingWorld::SavedFlag(save, kLetterFlag));
-    EXPECT_FALSE(EndingWorld::SavedFlag(save, kDirozFollowsFlag));
+    EXPECT_TRUE(save.steps[kLetterFlag]);
+    EXPECT_FALSE(save.steps[kDirozFollowsFlag]);
 
     const char* look[] = {"Way To The Yard", "Stairs Down", "Diroz Letter", "Ammunition", "Rain Particles",
                           "Janitor Room Table", "Table Talk", "Diroz"};
