@@ -336,6 +336,9 @@
 #include "game/story/mansion/DovodZedidDialogueFathersRoom.h"
 #include "game/story/mansion/EightPuzzleSlidingPostAction.h"
 #include "game/story/mansion/ElevatorCallPostAction.h"
+#include "game/story/mansion/BirdEyePostAction.h"
+#include "game/story/mansion/ClocksRiddlePostAction.h"
+#include "game/story/mansion/GramaphoneVinylPostAction.h"
 #include "game/story/mansion/HandPrintDoorAfterNightmare.h"
 #include "game/story/mansion/HandPrintDoorSirens.h"
 #include "game/story/mansion/LadderToBackHallChessRoom.h"
@@ -352,6 +355,13 @@
 #include "game/story/mansion/SirensController.h"
 #include "game/story/mansion/WeirdCorridor.h"
 #include "game/story/mansion/ZedidDirozLaser.h"
+#include "game/story/mansion/MoonDoorRiddlePostAction.h"
+#include "game/story/mansion/MoonRoomSymbolShootPostAction.h"
+#include "game/story/mansion/MoonRoomSymbolsShootController.h"
+#include "game/story/mansion/PianoRiddleDonePostAction.h"
+#include "game/story/mansion/PictureSafePostAction.h"
+#include "game/story/mansion/SafeButtonPostAction.h"
+#include "game/story/mansion/ThanosHandRiddlePostAction.h"
 #include "game/story/mansion/ZedidDirozRightMansionDoorIntro.h"
 #include "game/story/mansion/ZedidDizzyPostAction.h"
 #include "game/story/bossfight/DirozRovadCrossbow.h"
@@ -842,6 +852,16 @@ void RegisterGameTypes(engine::Registry& registry) {
     registry.Add<ElevatorCallPostAction>("ElevatorCallPostAction");
 
     // story/mansion/ rooms and moon room
+    registry.Add<ClocksRiddlePostAction>("ClocksRiddlePostAction");
+    registry.Add<PianoRiddleDonePostAction>("PianoRiddleDonePostAction");
+    registry.Add<GramaphoneVinylPostAction>("GramaphoneVinylPostAction");
+    registry.Add<PictureSafePostAction>("PictureSafePostAction");
+    registry.Add<SafeButtonPostAction>("SafeButtonPostAction");
+    registry.Add<ThanosHandRiddlePostAction>("ThanosHandRiddlePostAction");
+    registry.Add<BirdEyePostAction>("BirdEyePostAction");
+    registry.Add<MoonDoorRiddlePostAction>("MoonDoorRiddlePostAction");
+    registry.Add<MoonRoomSymbolShootPostAction>("MoonRoomSymbolShootPostAction");
+    registry.Add<MoonRoomSymbolsShootController>("MoonRoomSymbolsShootController");
 
     // story/basement/ torture room and lever
     registry.Add<TortureRoomPostAction>("TortureRoomPostAction");
