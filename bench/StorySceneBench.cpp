@@ -75,6 +75,8 @@ BENCHMARK_CAPTURE(BM_StorySceneFrame, UpperFloor, Walk{"1-Sample Floor", -12, -4
 BENCHMARK_CAPTURE(BM_StorySceneFrame, Basement, Walk{"0-Basement", -2, 30, {145, 146}})->Unit(benchmark::kMicrosecond);
 // The torture room solved: the holder stands open.
 BENCHMARK_CAPTURE(BM_StorySceneFrame, TortureRoom, Walk{"Torture Room", -12, -4, {139, 140}})->Unit(benchmark::kMicrosecond);
+BENCHMARK_CAPTURE(BM_StorySceneFrame, MansionRooms, Walk{"2-Sample Floor", -24, -6})->Unit(benchmark::kMicrosecond);
+BENCHMARK_CAPTURE(BM_StorySceneFrame, MoonRoom, Walk{"Moon Room", -8, 8})->Unit(benchmark::kMicrosecond);
 
 // The boss fight and the end
 BENCHMARK_CAPTURE(BM_StorySceneFrame, BossElevator, Walk{"Boss Elevator", -1, 1})->Unit(benchmark::kMicrosecond);

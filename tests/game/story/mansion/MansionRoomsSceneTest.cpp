@@ -5,8 +5,10 @@
 #include <string>
 
 #include "engine/core/Transform.h"
+#include "game/narrative/SequentialEventBuilder.h"
 #include "game/player/CameraController.h"
 #include "game/player/InteractionController.h"
+#include "game/story/mansion/ClocksRiddlePostAction.h"
 #include "tests/game/story/mansion/MansionTestWorld.h"
 
 using namespace mansion_test;
@@ -40,6 +42,21 @@ TEST(RoomsFloor, EverySolvedRoomComesBackAsItWasLeft) {
     EXPECT_TRUE(w.On<game::InteractionController>("Hidden Door").isSatisfied);
 }
 
+TEST(RoomsFloor, SolvedClocksOpenBothCabinetsOnTheirGearsThroughTheCutscene) {
+    MansionWorld w("2-Sample Floor");
+    w.StepSeconds(1.5);
+    auto& clocks = w.On<game::ClocksRiddlePostAction>("Clocks Set Right");
+    clocks.DoAction();
+    EXPECT_TRUE(w.RunUntil([&] { return clocks.isActivated; }, 5));
+    EXPECT_TRUE(w.On<game::SequentialEventBuilder>("Clock Cutscene").finished);
+    EXPECT_TRUE(w.Flag(129));
+    for (const char* shown : {"Left Cabinet Open", "Right Cabinet Open", "Gear Two", "Gear Three"})
+        EXPECT_TRUE(w.Shown(shown)) << shown;
+    EXPECT_FALSE(w.Shown("Clocks Riddle"));
+    EXPECT_TRUE(w.On<game::InteractionController>("Wall Clocks").isRiddleDone);
+    EXPECT_FALSE(w.data->isOnCanvas);
+}
+
 TEST(RoomsFloor, TheSafeButtonTappedWithTheEyesDarkOpensTheBarsUnderTheirCamera) {
     MansionWorld w("2-Sample Floor", {132, 133});
     w.StepSeconds(1.5);
@@ -63,7 +80,7 @@ TEST(MoonRoom, TheSymbolsComeDownOnlyWithTheMummyHandAndAnOpenedSwordsDoorStaysO
         w.LoadScene("Moon Room");
         w.StepSeconds(2);
         EXPECT_EQ(w.State("Moon Symbols"), "Moving");
-        EXPECT_TRUE(w.Shown("Pistol"));
+        EXPECT_TRUE(w.Shown("Pistol On The Floor"));
         EXPECT_FALSE(w.Shown("Door Past The Swords"));
     }
     {
@@ -78,7 +95,7 @@ TEST(MoonRoom, TheSymbolsComeDownOnlyWithTheMummyHandAndAnOpenedSwordsDoorStaysO
     EXPECT_EQ(w.State("Moon Symbols"), "Up");
     EXPECT_EQ(w.State("Swords Door"), "Open");
     EXPECT_TRUE(w.Shown("Door Past The Swords"));
-    EXPECT_FALSE(w.Shown("Pistol"));
+    EXPECT_FALSE(w.Shown("Pistol On The Floor"));
 }
 
 }  // namespace
