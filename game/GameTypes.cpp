@@ -375,6 +375,16 @@
 #include "game/story/ending/FinalCutsceneController.h"
 #include "game/story/ending/FinalCutsceneRovadPostAction.h"
 #include "game/story/ending/PostCreditsPostAction.h"
+#include "game/story/basement/CheckForRiduChaseConditions.h"
+#include "game/story/basement/DovodElevatorButtonMud.h"
+#include "game/story/basement/ElevatorGearsPostAction.h"
+#include "game/story/basement/NightmareEndedPostAction.h"
+#include "game/story/basement/NightmareRiduJumpScare.h"
+#include "game/story/basement/PendulumTrapController.h"
+#include "game/story/basement/PendulumTrapDonePostAction.h"
+#include "game/story/basement/RiduChaseZedid.h"
+#include "game/story/basement/StepFlagsHandOverPostAction.h"
+#include "game/story/basement/ZedidRiduRedGemPostAction.h"
 #include "game/story/telecabin/ArcherStatueRiddleOpenPostAction.h"
 #include "game/story/telecabin/LeverTelecabinPostAction.h"
 #include "game/story/telecabin/LiftKeyPostAction.h"
@@ -872,6 +882,16 @@ void RegisterGameTypes(engine::Registry& registry) {
     registry.Add<ZedidDovodRiduController>("ZedidDovodRiduController");
 
     // story/basement/ pendulums, Ridu and the nightmare
+    registry.Add<PendulumTrapController>("PendulumTrapController");
+    registry.Add<PendulumTrapDonePostAction>("PendulumTrapDonePostAction");
+    registry.Add<RiduChaseZedid>("RiduChaseZedid");
+    registry.Add<NightmareRiduJumpScare>("NightmareRiduJumpScare");
+    registry.Add<NightmareEndedPostAction>("NightmareEndedPostAction");
+    registry.Add<ZedidRiduRedGemPostAction>("ZedidRiduRedGemPostAction");
+    registry.Add<ElevatorGearsPostAction>("ElevatorGearsPostAction");
+    registry.Add<DovodElevatorButtonMud>("DovodElevatorButtonMud");
+    registry.Add<CheckForRiduChaseConditions>("CheckForRiduChaseConditions");
+    registry.Add<StepFlagsHandOverPostAction>("StepFlagsHandOverPostAction");
 
     // story/bossfight/ elevator, grab and platforms
     registry.Add<BossFightElevator>("BossFightElevator");

@@ -170,7 +170,7 @@ engine::Routine RiduController::SpawnAndChase() {
             p.x += riduFace == RiduFace::right ? step : -step;
             transform().SetPosition(p);
             engine::Transform* t = target.get();
-            if (t && std::fabs(p.x - t->position().x) <= killDistanceCrouch) {
+            if (t && !catchOwnedByStory && std::fabs(p.x - t->position().x) <= killDistanceCrouch) {
                 PlayerController* hero = t->gameObject().GetComponent<PlayerController>();
                 if (!canPatrol) {
                     // A target that is no hero (a marker) ends the crawl there.

@@ -76,6 +76,10 @@ public:
     engine::Ref<engine::Animator> animator;
     // Whom he crawls toward and catches; may be empty.
     engine::Ref<engine::Transform> target;
+    // Set by a story script that owns the catch of its chase: the crawl
+    // then only moves him, and the script alone ends the hero's life, so a
+    // catch is one death and one game over. Not authored.
+    bool catchOwnedByStory = false;
 
     // ---- Operations (authored scene events call most of them) ----
 
