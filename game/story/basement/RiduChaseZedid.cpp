@@ -25,8 +25,6 @@ void RiduChaseZedid::OnCreated() {
     StartRoutine(Chase());
 }
 
-// The watch ends with the door used, a catch, or one of the two gone; while
-// both are there the player is in control of which comes first.
 engine::Routine RiduChaseZedid::Chase() {
     RiduController* him = ridu.get();
     PlayerController* hero = zedid.get();
@@ -38,28 +36,39 @@ engine::Routine RiduChaseZedid::Chase() {
     him->SetTarget(&hero->transform(), true);
     co_await engine::WaitSeconds(0.5);
 
-    if (RiduController* r = ridu.get())
-        if (PlayerController* h = zedid.get()) r->Chase(&h->transform());
-    const engine::Transform* trigger = zedidTrigger.get();
-    const bool triggerOnTheRight = trigger && hero->transform().position().x <= trigger->position().x;
-    for (;;) {
-        RiduController* r = ridu.get();
-        PlayerController* h = zedid.get();
-        if (!r || !h) co_return;
-        if (InteractionController* door = loadLevel.get(); door && door->interacted) {
-            r->StopChase();
-            co_return;
-        }
-        const float heroX = h->transform().position().x;
-        if (std::fabs(heroX - r->transform().position().x) <= r->killDistanceCrouch) {
-            co_await Catch();
-            co_return;
-        }
-        if (engine::Transform* at = zedidTrigger.get(); at && !hasEnteredTriggered) {
-            const float triggerX = at->position().x;
-            if (triggerOnTheRight ? heroX >= triggerX : heroX <= triggerX) co_await Escape();
-        }
-        co_await engine::NextFrame();
+    RiduController* r = ridu.get();
+    PlayerController* h = zedid.get();
+    if (!r || !h) co_return;
+    r->Chase(&h->transform());
+    if (const engine::Transform* trigger = zedidTrigger.get())
+        triggerOnTheRight_ = h->transform().position().x <= trigger->position().x;
+    watching_ = true;
+}
+
+// The watch ends with the door used, a catch, or one of the two gone; while
+// both are there the player is in control of which comes first.
+void RiduChaseZedid::OnAfterFrame() {
+    if (!watching_ || escaping_) return;
+    RiduController* r = ridu.get();
+    PlayerController* h = zedid.get();
+    if (!r || !h) {
+        watching_ = false;
+        return;
+    }
+    if (InteractionController* door = loadLevel.get(); door && door->interacted) {
+        watching_ = false;
+        r->StopChase();
+        return;
+    }
+    const float heroX = h->transform().position().x;
+    if (std::fabs(heroX - r->transform().position().x) <= r->killDistanceCrouch) {
+        watching_ = false;
+        StartRoutine(Catch());
+        return;
+    }
+    if (engine::Transform* at = zedidTrigger.get(); at && !hasEnteredTriggered) {
+        const float triggerX = at->position().x;
+        if (triggerOnTheRight_ ? heroX >= triggerX : heroX <= triggerX) StartRoutine(Escape());
     }
 }
 
@@ -87,6 +96,7 @@ engine::Routine RiduChaseZedid::Catch() {
 }
 
 engine::Routine RiduChaseZedid::Escape() {
+    escaping_ = true;
     hasEnteredTriggered = true;
     if (RiduController* him = ridu.get()) him->Disappear();
     if (engine::GameObject* block = movementBlock.get()) block->SetActive(true);
@@ -122,6 +132,7 @@ engine::Routine RiduChaseZedid::Escape() {
     if (PlayerController* hero = zedid.get()) hero->SetEnabled(true);
     // The HUD stays hidden: the way on is the door alone.
     GameEventManager::OnIsOffCanvas();
+    escaping_ = false;
 }
 
 void RiduChaseZedid::Describe(engine::TypeBuilder<RiduChaseZedid>& t) {

@@ -36,6 +36,9 @@ public:
     bool hasEnteredTriggered = false;
 
     void OnCreated() override;
+    // The watch: after every move of the frame (the hero's and Ridu's
+    // crawl), so a catch comes in the very frame he is in reach.
+    void OnAfterFrame() override;
 
     // The chase ended by a catch; the game-over screen comes 5 s later.
     bool caught() const { return caught_; }
@@ -47,6 +50,11 @@ private:
     engine::Routine Catch();
     engine::Routine Escape();
 
+    // Between the chase's start and its end (the door used or the catch).
+    bool watching_ = false;
+    // The escape's hold on the hero runs: the watch waits for it.
+    bool escaping_ = false;
+    bool triggerOnTheRight_ = true;
     bool caught_ = false;
 };
 

@@ -308,4 +308,24 @@ TEST(PendulumStage, AMovementBlockShownBeforeTheStageStaysShownAfterIt) {
     EXPECT_TRUE(w.Shown("Stage Movement Block"));
 }
 
+// A marker row or a colour list shorter than the traps: the missing entries
+// are passed over with a log line, the rest of the stage goes on.
+TEST(PendulumStage, ShortMarkerRowsAndColoursAreSkippedAndLogged) {
+    BasementWorld w("Pendulum Room", {});
+    w.Step(2);
+    auto& stage = Stage(w);
+    stage.SawSteps2.resize(1);
+    stage.envLightsColors.resize(1);
+    for (int crossing = 0; crossing < 3; ++crossing) {
+        stage.NextTrap();
+        ASSERT_TRUE(w.RunUntil([&] { return !stage.busy(); }, 30));
+    }
+    EXPECT_EQ(stage.trapCounter, 2);
+    EXPECT_TRUE(w.SawLog("marker row 2 has no marker 1"));
+    EXPECT_TRUE(w.SawLog("no room light colour for trap 1"));
+    EXPECT_EQ(w.On<SpriteRenderer>("Marker 1.2").color, kGreen);
+    EXPECT_NE(w.On<SpriteRenderer>("Marker 2.2").color, kGreen);
+    EXPECT_EQ(w.On<SpriteRenderer>("Marker 4.2").color, kGreen);
+}
+
 }  // namespace
