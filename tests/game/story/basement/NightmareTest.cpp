@@ -81,8 +81,13 @@ TEST(AfterTheNightmare, RiduCriesByTheGemUntilTheCutsceneFreesTheElevators) {
     EXPECT_FALSE(crying.isPlaying());
     auto gemBoxes = w.Object("Red Gem").GetComponents<BoxCollider>();
     for (BoxCollider* box : gemBoxes) EXPECT_FALSE(box->enabled());
-    w.StepSeconds(2.1);
+    EXPECT_TRUE(w.data->isOnCanvas);
+    // The gem stays out of reach for the cutscene's two seconds, then comes within it.
+    w.StepSeconds(1.9);
+    for (BoxCollider* box : gemBoxes) EXPECT_FALSE(box->enabled());
+    ASSERT_TRUE(w.RunUntil([&] { return gemBoxes.front()->enabled(); }, 1));
     for (BoxCollider* box : gemBoxes) EXPECT_TRUE(box->enabled());
+    EXPECT_FALSE(w.data->isOnCanvas);
     EXPECT_TRUE(w.Shown("Basement Elevator"));
     EXPECT_TRUE(w.Shown("Lower Elevator"));
     EXPECT_FALSE(w.Shown("Crying Ridu"));
