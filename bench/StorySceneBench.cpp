@@ -77,6 +77,10 @@ BENCHMARK_CAPTURE(BM_StorySceneFrame, Basement, Walk{"0-Basement", -2, 30, {145,
 BENCHMARK_CAPTURE(BM_StorySceneFrame, TortureRoom, Walk{"Torture Room", -12, -4, {139, 140}})->Unit(benchmark::kMicrosecond);
 BENCHMARK_CAPTURE(BM_StorySceneFrame, MansionRooms, Walk{"2-Sample Floor", -24, -6})->Unit(benchmark::kMicrosecond);
 BENCHMARK_CAPTURE(BM_StorySceneFrame, MoonRoom, Walk{"Moon Room", -8, 8})->Unit(benchmark::kMicrosecond);
+// The pendulum stage resumed at its first trap: the blade swings, the lights and markers live.
+BENCHMARK_CAPTURE(BM_StorySceneFrame, PendulumRoom, Walk{"Pendulum Room", -22, -4, {147}})->Unit(benchmark::kMicrosecond);
+// After the nightmare: Ridu crying by the red gem, the music and the zones live.
+BENCHMARK_CAPTURE(BM_StorySceneFrame, BasementCorridor, Walk{"Basement Corridor", -15, 4, {149, 151}})->Unit(benchmark::kMicrosecond);
 
 // The boss fight and the end
 BENCHMARK_CAPTURE(BM_StorySceneFrame, BossElevator, Walk{"Boss Elevator", -1, 1})->Unit(benchmark::kMicrosecond);
