@@ -16,7 +16,6 @@
 #include "engine/render/Camera.h"
 #include "engine/render/Light2D.h"
 #include "engine/render/SpriteRenderer.h"
-#include "game/core/SaveAndLoadSystem.h"
 #include "game/player/CameraController.h"
 #include "game/story/basement/PendulumTrapController.h"
 #include "tests/game/story/basement/PendulumAndRiduTestWorld.h"
@@ -98,11 +97,10 @@ TEST(PendulumStage, FirstCrossingStartsTheStageSavesAtTrapZeroAndPansToTheRoomsE
     w.StepSeconds(2.05);
     EXPECT_FALSE(w.data->isOnCanvas);
     EXPECT_TRUE(w.Hero().enabled());
-    const game::LoadResult saved = game::SaveAndLoadSystem::LoadGame();
-    ASSERT_TRUE(saved.get());
-    EXPECT_EQ(saved.get()->pendulumStage.trapCounter, 0);
-    EXPECT_EQ(saved.get()->RespawnPoint, 2);
-    EXPECT_TRUE(saved.get()->FaceRight);
+    const game::GameDataBinary saved = w.Saved();
+    EXPECT_EQ(saved.pendulumStage.trapCounter, 0);
+    EXPECT_EQ(saved.RespawnPoint, 2);
+    EXPECT_TRUE(saved.FaceRight);
 }
 
 // The first crossing's pan lands on x 27 twenty seconds after the trap is
@@ -163,7 +161,7 @@ TEST(PendulumStage, LaterCrossingsThenTheFinaleThenARoomThatStaysDone) {
         EXPECT_EQ(w.data->FaceRight, right);
         EXPECT_EQ(w.data->RespawnPoint, right ? 2 : 3);
         ASSERT_TRUE(w.RunUntil([&] { return w.Hero().enabled(); }, 3));
-        EXPECT_EQ(game::SaveAndLoadSystem::LoadGame().get()->pendulumStage.trapCounter, crossing);
+        EXPECT_EQ(w.Saved().pendulumStage.trapCounter, crossing);
     }
     const auto& lights = w.Object("Room Lights").GetComponentsInChildren<Light2D>(true);
     EXPECT_EQ(lights.front()->color, stage.envLightsColors[3]);
