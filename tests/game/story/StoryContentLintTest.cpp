@@ -17,6 +17,7 @@
 #include "engine/reflect/TypeInfo.h"
 #include "game/core/PostInteractionEventBase.h"
 #include "game/narrative/DialogueInteractionController.h"
+#include "game/player/InteractionController.h"
 #include "tests/support/TestWorld.h"
 
 namespace {
@@ -153,7 +154,8 @@ TEST(StoryContent, EverySceneNameWrittenIsInTheBuildList) {
 // A panel closed at once by its step flag never reports its end: a story
 // script that holds a dialogue panel waits on it, so that panel must not be
 // skipped by its flag.
-TEST(StoryContent, NoDialogueAStoryScriptWaitsOnIsSkippedByItsFlag) {
+// The built scenes the flag map names: the story's own.
+std::set<std::string> StoryScenes() {
     const json map = Read(kContent / "story" / "flags.json");
     std::set<std::string> built;
     const json build = Read(kContent / "build.json");
@@ -161,6 +163,11 @@ TEST(StoryContent, NoDialogueAStoryScriptWaitsOnIsSkippedByItsFlag) {
     std::set<std::string> story;
     for (const json& f : map.at("flags"))
         if (built.count(f.at("scene").get<std::string>())) story.insert(f.at("scene").get<std::string>());
+    return story;
+}
+
+TEST(StoryContent, NoDialogueAStoryScriptWaitsOnIsSkippedByItsFlag) {
+    const std::set<std::string> story = StoryScenes();
     ASSERT_FALSE(story.empty());
     for (const std::string& scene : story) {
         SCOPED_TRACE(scene);
@@ -177,6 +184,29 @@ TEST(StoryContent, NoDialogueAStoryScriptWaitsOnIsSkippedByItsFlag) {
                     << script->gameObject().name << "." << field.name << " waits on " << panel->gameObject().name
                     << ", which its step flag may skip";
             });
+        }
+    }
+}
+
+// An interaction drops its linked script at creation when the script's flag
+// is already set. A script left at flag 0, which the station sets in the
+// game's first minutes, would so be dropped in every later scene as if it had
+// run: such a link must not check the script's flag.
+TEST(StoryContent, NoInteractionDropsAScriptThatHasNoFlagOfItsOwn) {
+    std::string flagZeroScene;
+    const json map = Read(kContent / "story" / "flags.json");
+    for (const json& f : map.at("flags"))
+        if (f.at("index").get<int>() == 0) flagZeroScene = f.at("scene").get<std::string>();
+    for (const std::string& scene : StoryScenes()) {
+        if (scene == flagZeroScene) continue;
+        SCOPED_TRACE(scene);
+        testing_support::TestWorld w(testing_support::TestWorld::ShippedContent());
+        w.LoadScene(scene);
+        for (game::InteractionController* i : engine::FindAllIncludingInactive<game::InteractionController>()) {
+            game::PostInteractionEventBase* script = i->postAction.get();
+            if (!i->hasPostAction || !i->checkPostActionActivation || !script) continue;
+            EXPECT_NE(script->stepIndex, 0) << i->gameObject().name << " drops " << script->gameObject().name
+                                            << " once flag 0 is set";
         }
     }
 }
