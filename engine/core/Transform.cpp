@@ -20,6 +20,18 @@ void Transform::SetPosition(const Vector3& p) {
     localPosition_ = parent_ ? parent_->InverseTransformPoint(p) : p;
 }
 
+void Transform::SetPositionX(float x) {
+    Vector3 p = position();
+    p.x = x;
+    SetPosition(p);
+}
+
+void Transform::SetPositionY(float y) {
+    Vector3 p = position();
+    p.y = y;
+    SetPosition(p);
+}
+
 Quaternion Transform::rotation() const { return parent_ ? parent_->rotation() * localRotation_ : localRotation_; }
 
 void Transform::SetRotation(const Quaternion& q) {

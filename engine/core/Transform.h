@@ -29,6 +29,9 @@ public:
     // ---- World values ----
     Vector3 position() const;
     void SetPosition(const Vector3& p);
+    // One world axis moved, the other two kept: the walks and lifts of cutscenes.
+    void SetPositionX(float x);
+    void SetPositionY(float y);
     Quaternion rotation() const;
     void SetRotation(const Quaternion& q);
     Vector3 eulerAngles() const { return rotation().eulerAngles(); }

@@ -34,12 +34,6 @@ PlayerController* HeroOn(engine::Transform* target) {
     return target ? target->gameObject().GetComponent<PlayerController>() : nullptr;
 }
 
-void SetX(engine::Transform& t, float x) {
-    engine::Vector3 p = t.position();
-    p.x = x;
-    t.SetPosition(p);
-}
-
 }  // namespace
 
 void RovadBossFightDecision::Show(engine::GameObject* object, bool shown) {
@@ -107,10 +101,10 @@ engine::Routine RovadBossFightDecision::Stage1() {
 
     if (hero) {
         if (!hero->IsRightFace) hero->FlipPlayerFace();
-        SetX(hero->transform(), stage1HeroX);
+        hero->transform().SetPositionX(stage1HeroX);
         r->transform().SetPosition(hero->transform().position() + engine::Vector3{1, 0, 0});
     }
-    if (camera) SetX(camera->transform(), stage1CameraX);
+    if (camera) camera->transform().SetPositionX(stage1CameraX);
     if (fader) fader->FadeIn();
     co_await engine::WaitSeconds(0.2);
 
@@ -147,14 +141,14 @@ engine::Routine RovadBossFightDecision::Stage2() {
     ShowElement(bodyBloodSprite, 1, true, "bodyBloodSprite");
     co_await engine::WaitSeconds(0.5);
 
-    SetX(r->transform(), stage2RovadX);
+    r->transform().SetPositionX(stage2RovadX);
     const engine::Vector3 at = r->transform().position();
     if (hero) {
         hero->transform().SetPosition({stage2HeroX, at.y, at.z});
         const bool rovadFacesRight = r->transform().localScale().x > 0;
         if (hero->IsRightFace == rovadFacesRight) hero->FlipPlayerFace();
     }
-    if (camera) SetX(camera->transform(), at.x);
+    if (camera) camera->transform().SetPositionX(at.x);
     if (engine::Animator* a = r->Graph()) a->Play("Rovad_Sit_Stage1");
     co_await engine::WaitSeconds(1);
 

@@ -16,16 +16,6 @@
 
 namespace game {
 
-namespace {
-
-void SetY(engine::Transform& t, float y) {
-    engine::Vector3 p = t.position();
-    p.y = y;
-    t.SetPosition(p);
-}
-
-}  // namespace
-
 void PlatformPostAction::OnFrame() {
     const engine::Color colour = canUse ? onColor : offColor;
     for (const auto& light : lights) {
@@ -80,16 +70,16 @@ engine::Routine PlatformPostAction::Ride(engine::Ref<engine::Transform> platform
         if (timer >= duration || std::abs(chosen->position().y - target) < speed * dt) break;
         const float y = chosen->position().y + speed * direction * dt;
         for (engine::Transform* p : {leftPlatform.get(), rightPlatform.get()})
-            if (p) SetY(*p, y);
+            if (p) p->SetPositionY(y);
         timer += dt;
         co_await engine::NextFrame();
     }
     for (engine::Transform* p : {leftPlatform.get(), rightPlatform.get()})
-        if (p) SetY(*p, target);
+        if (p) p->SetPositionY(target);
 
     if (PlayerController* hero = playerController.get()) {
         hero->transform().SetParent(nullptr, true);
-        SetY(hero->transform(), isDown ? playerTopFloorY : playerBottomFloorY);
+        hero->transform().SetPositionY(isDown ? playerTopFloorY : playerBottomFloorY);
         if (isDown)
             hero->SetPlayerBoundaries(upBoundaryLeft.get(), upBoundaryRight.get());
         else

@@ -16,16 +16,6 @@
 
 namespace game {
 
-namespace {
-
-void MoveX(engine::Transform& t, float x) {
-    engine::Vector3 p = t.position();
-    p.x = x;
-    t.SetPosition(p);
-}
-
-}  // namespace
-
 void ZedidJumpGrabTossCutscene::OnCreated() {
     if (!CopyFlag(*this)) return;
     if (engine::GameObject* jump = _3rdJump.get()) jump->SetActive(true);
@@ -63,10 +53,10 @@ engine::Routine ZedidJumpGrabTossCutscene::PreCutscene() {
     hero = playerController.get();
     if (hero) {
         if (engine::Animator* a = hero->anim.get()) a->SetBool("PreJump", false);
-        MoveX(hero->transform(), kHeroX);
+        hero->transform().SetPositionX(kHeroX);
     }
-    if (engine::GameObject* him = rovad.get()) MoveX(him->transform(), kRovadX);
-    if (CameraController* c = follow.get(); c && hero) MoveX(c->transform(), hero->transform().position().x);
+    if (engine::GameObject* him = rovad.get()) him->transform().SetPositionX(kRovadX);
+    if (CameraController* c = follow.get(); c && hero) c->transform().SetPositionX(hero->transform().position().x);
     if (hero) {
         if (hero->IsRightFace) hero->FlipPlayerFace();
         hero->SetEnabled(false);

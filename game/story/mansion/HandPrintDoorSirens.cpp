@@ -20,16 +20,6 @@
 
 namespace game {
 
-namespace {
-
-void MoveX(engine::Transform& t, float x) {
-    engine::Vector3 p = t.position();
-    p.x = x;
-    t.SetPosition(p);
-}
-
-}  // namespace
-
 engine::Animator* HandPrintDoorSirens::DovodBody() const {
     engine::GameObject* him = dovod.get();
     return him ? him->GetComponent<engine::Animator>() : nullptr;
@@ -47,7 +37,7 @@ void HandPrintDoorSirens::OnCreated() {
         return;
     SirensOn();
     if (engine::GameObject* him = dovod.get()) {
-        if (engine::Transform* stop = dovodZedidDialogueTransform.get()) MoveX(him->transform(), stop->position().x);
+        if (engine::Transform* stop = dovodZedidDialogueTransform.get()) him->transform().SetPositionX(stop->position().x);
         him->SetActive(true);
     }
 }
@@ -69,7 +59,7 @@ engine::Routine HandPrintDoorSirens::Sirens(engine::Ref<engine::GameObject> hand
     if (engine::GameObject* him = dovod.get()) {
         him->SetActive(true);
         if (engine::Animator* body = DovodBody()) body->SetBool("Sit", false);
-        if (engine::Camera* c = camera.get()) MoveX(c->transform(), him->transform().position().x);
+        if (engine::Camera* c = camera.get()) c->transform().SetPositionX(him->transform().position().x);
     }
     co_await engine::WaitSeconds(0.5);
 
@@ -80,8 +70,8 @@ engine::Routine HandPrintDoorSirens::Sirens(engine::Ref<engine::GameObject> hand
         // Rightward only: a stop at or left of him ends the walk at once.
         if (!him || !stop || him->transform().position().x >= stop->position().x) break;
         const float step = kDovodSpeed * engine::Time::deltaTime();
-        MoveX(him->transform(), him->transform().position().x + step);
-        if (engine::Camera* c = camera.get()) MoveX(c->transform(), c->transform().position().x + step);
+        him->transform().SetPositionX(him->transform().position().x + step);
+        if (engine::Camera* c = camera.get()) c->transform().SetPositionX(c->transform().position().x + step);
         co_await engine::NextFrame();
     }
     if (engine::Animator* body = DovodBody()) body->SetBool("Walk_2", false);

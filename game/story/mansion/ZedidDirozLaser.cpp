@@ -16,12 +16,6 @@ namespace game {
 
 namespace {
 
-void SetX(engine::Transform& t, float x) {
-    engine::Vector3 p = t.position();
-    p.x = x;
-    t.SetPosition(p);
-}
-
 void SetGait(engine::Transform& diroz, bool moving) {
     engine::Animator* body = diroz.gameObject().GetComponent<engine::Animator>();
     if (!body) return;
@@ -44,7 +38,7 @@ engine::Routine ZedidDirozLaser::Visit() {
     engine::Ref<engine::Camera> camera = engine::Camera::Main();
     if (engine::Transform* her = diroz.get()) {
         her->gameObject().SetActive(true);
-        if (engine::Camera* c = camera.get()) SetX(c->transform(), her->position().x);
+        if (engine::Camera* c = camera.get()) c->transform().SetPositionX(her->position().x);
     }
     co_await engine::WaitSeconds(0.1);
 
@@ -55,8 +49,8 @@ engine::Routine ZedidDirozLaser::Visit() {
         engine::Transform* spot = dirozDialoguePosition.get();
         if (!her || !spot || her->position().x >= spot->position().x) break;
         const float step = std::min(kDirozSpeed * engine::Time::deltaTime(), spot->position().x - her->position().x);
-        SetX(*her, her->position().x + step);
-        if (engine::Camera* c = camera.get()) SetX(c->transform(), c->transform().position().x + step);
+        her->SetPositionX(her->position().x + step);
+        if (engine::Camera* c = camera.get()) c->transform().SetPositionX(c->transform().position().x + step);
         co_await engine::NextFrame();
     }
     if (engine::Transform* her = diroz.get()) SetGait(*her, false);
@@ -77,7 +71,7 @@ engine::Routine ZedidDirozLaser::Visit() {
         engine::Transform* exit = dirozExitPosition.get();
         if (!her || !exit || her->position().x <= exit->position().x) break;
         const float step = std::min(kDirozSpeed * engine::Time::deltaTime(), her->position().x - exit->position().x);
-        SetX(*her, her->position().x - step);
+        her->SetPositionX(her->position().x - step);
         co_await engine::NextFrame();
     }
     if (engine::Transform* her = diroz.get()) her->gameObject().SetActive(false);
