@@ -84,6 +84,18 @@ TEST(ChainsawTrap, ArmsThreeSecondsAfterTheZoneWithTheGateDownAndTheCameraOnIt) 
     EXPECT_FALSE(w.Modal());
 }
 
+TEST(ChainsawTrap, LeftAloneTheSpinningSawSlidesToHerInItsTimeAndKillsHer) {
+    TrapWorld w;
+    w.Armed();
+    const float from = w.saw().transform().position().x;
+    const float to = w.saw().to->position().x;
+    w.StepSeconds(30);
+    EXPECT_NEAR(w.saw().transform().position().x, from + (to - from) / 2, 0.05f)
+        << "the blade's spin leaves the slide straight";
+    EXPECT_EQ(w.trap().outcome(), Outcome::Open);
+    ASSERT_TRUE(w.RunUntil([&] { return w.trap().outcome() == Outcome::Killed; }, 31));
+}
+
 TEST(ChainsawTrap, TheSawAtItsEndKillsHerAndRetryBringsTheHeroBackIntoTheArmedTrap) {
     TrapWorld w;
     w.trap().stepstoKeepTrue = {factory_test::kArmedFlag, 250};  // 250: outside the flags, skipped

@@ -11,6 +11,8 @@
 #include "engine/render/Camera.h"
 #include "game/combat/RovadAttackDodgeController.h"
 #include "game/combat/RovadController.h"
+#include "game/player/GameOverController.h"
+#include "game/player/PlayerController.h"
 #include "game/story/jungle/RovadSecondTriggerPostAction.h"
 #include "game/story/jungle/RovadViriziCutscenePostAction.h"
 #include "game/story/jungle/StealthRovadKillsZedidPostAction.h"
@@ -240,6 +242,38 @@ TEST(StealthHunt, BeingCaughtBringsRovadAtOnceBesideTheHeroOnHisSide) {
         // Placed beside him, then a step or two on towards him.
         EXPECT_NEAR(hunter.transform().position().x, c.rovadX, 0.15f);
     }
+}
+
+TEST(StealthHunt, CaughtTheHeroDiesIntoTheGameOverAndRetryPutsTheHuntBack) {
+    JungleWorld w([](game::GameData& d) { d.steps[kHuntFlag] = true; });
+    w.Settle();
+    w.PutHero(60, true);
+    w.On<game::StealthRovadKillsZedidPostAction>("Caught In The Hunt").DoAction();
+    ASSERT_TRUE(w.RunUntil([&] { return w.FindAnyObject("Retry") != nullptr; }, 15))
+        << "Rovad's kill ends in the game over, not in a frozen hero";
+    EXPECT_EQ(FindFirst<game::GameOverController>()->respawnPoint, 8);
+
+    w.Tap("Retry");
+    ASSERT_TRUE(w.RunUntil([&] { return w.loads().size() > 1 && FindFirst<game::PlayerController>(); }, 5));
+    w.hero = FindFirst<game::PlayerController>();
+    EXPECT_NEAR(w.HeroX(), 56, 0.01f);
+    EXPECT_TRUE(w.Shown("Stealth Rovad West"));
+    EXPECT_TRUE(w.hero->isThreatened);
+}
+
+TEST(StealthHunt, TheFactoryDoorEndsTheHuntBeforeItsSave) {
+    JungleWorld w([](game::GameData& d) { d.steps[kHuntFlag] = true; });
+    w.Settle();
+    w.PutHero(84.5f, true);
+    w.Step(2);
+    w.Tap("Factory Door");
+    EXPECT_TRUE(w.Flag(kHuntOverFlag));
+    ASSERT_TRUE(w.RunUntil([&] { return w.ActiveScene() == "Factory"; }, 5));
+    EXPECT_TRUE(w.SavedFlag(kHuntOverFlag));
+
+    w.Reload();
+    EXPECT_FALSE(w.Shown("Stealth Rovad West")) << "a way back from the factory meets no hunters";
+    EXPECT_FALSE(w.hero->isThreatened);
 }
 
 }  // namespace
