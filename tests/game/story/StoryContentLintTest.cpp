@@ -212,3 +212,37 @@ TEST(StoryContent, NoInteractionDropsAScriptThatHasNoFlagOfItsOwn) {
 }
 
 }  // namespace
+
+namespace {
+
+void ItemRefs(const json& node, const std::string& path, const std::string& file,
+              std::vector<std::pair<std::string, std::string>>& out) {
+    if (node.is_string()) {
+        const std::string& s = node.get_ref<const std::string&>();
+        if (s.starts_with("@resources/items/")) out.emplace_back(file + ":" + path, s);
+    } else if (node.is_object()) {
+        for (auto it = node.begin(); it != node.end(); ++it) ItemRefs(*it, path + "/" + it.key(), file, out);
+    } else if (node.is_array()) {
+        for (std::size_t i = 0; i < node.size(); ++i) ItemRefs(node[i], path + "/" + std::to_string(i), file, out);
+    }
+}
+
+// The backpack keeps only items of the catalogue: an item a scene offers or
+// wants outside it is passed over when picked up, and its moment never ends.
+TEST(StoryContent, EveryItemAScenePrefabOrAssetNamesIsInTheCatalogue) {
+    std::set<std::string> catalogue;
+    const json gameData = Read(kContent / "resources" / "GameData.asset.json");
+    for (const json& item : gameData.at("inventoryItems")) catalogue.insert(item.get<std::string>());
+    std::vector<std::pair<std::string, std::string>> refs;
+    for (const auto& entry : fs::recursive_directory_iterator(kContent)) {
+        if (!entry.is_regular_file() || entry.path().extension() != ".json") continue;
+        const std::string file = fs::relative(entry.path(), kContent).string();
+        if (file == "resources/GameData.asset.json") continue;
+        ItemRefs(Read(entry.path()), "", file, refs);
+    }
+    ASSERT_FALSE(refs.empty());
+    for (const auto& [where, item] : refs)
+        EXPECT_TRUE(catalogue.count(item)) << where << ": " << item << " is not in GameData's inventoryItems";
+}
+
+}  // namespace
