@@ -13,8 +13,20 @@ void ActivateDeathTrigger::OnCreated() {
 }
 
 void ActivateDeathTrigger::DoAction() {
-    if (!keyItem || !GameData::GetInstance()->HasItem(*keyItem)) return;
+    if (!Arm() && gameObject().activeInHierarchy()) StartRoutine(ArmOnceHeld());
+}
+
+bool ActivateDeathTrigger::Arm() {
+    if (!keyItem || !GameData::GetInstance()->HasItem(*keyItem)) return false;
     if (engine::GameObject* zone = deathTrigger.get()) zone->SetActive(true);
+    return true;
+}
+
+// One look at the end of the frame: a pick-up adds the key in the same call
+// that announced it, and a call without the key being taken stays a no-op.
+engine::Routine ActivateDeathTrigger::ArmOnceHeld() {
+    co_await engine::WaitEndOfFrame();
+    Arm();
 }
 
 void ActivateDeathTrigger::Describe(engine::TypeBuilder<ActivateDeathTrigger>& t) {

@@ -2,6 +2,7 @@
 
 #include "engine/assets/AssetRef.h"
 #include "engine/core/Ref.h"
+#include "engine/task/Routine.h"
 #include "game/core/PostInteractionEventBase.h"
 
 namespace engine {
@@ -21,10 +22,16 @@ public:
     engine::Ref<engine::GameObject> deathTrigger;
 
     void OnCreated() override;
-    // Shows the death zone when the key is held.
+    // Shows the death zone when the key is held. The key's pick-up calls it
+    // while announcing the pick-up, before the key is added: then it looks
+    // again once the frame's work is done.
     void DoAction() override;
 
     static void Describe(engine::TypeBuilder<ActivateDeathTrigger>& t);
+
+private:
+    bool Arm();
+    engine::Routine ArmOnceHeld();
 };
 
 }  // namespace game

@@ -9,7 +9,9 @@
 #include "engine/render/Light2D.h"
 #include "game/core/GameEventManager.h"
 #include "game/narrative/SequentialEventBuilder.h"
+#include "game/player/InteractionController.h"
 #include "game/riddles/ritual/GrandfatherRitualRiddle.h"
+#include "game/story/diroz/ActivateDeathTrigger.h"
 #include "game/story/diroz/CandAndKeyPostAction.h"
 #include "game/story/diroz/DirozDeadmanGiveMatchesPostAction.h"
 #include "game/story/diroz/GramaphonePostAction.h"
@@ -121,6 +123,24 @@ TEST(DirozGramophone, OnceUsedTheRitualIsOutAtTheStartAndItsLoadAsksForTheMusic)
     House w([](game::GameData& d) { d.steps[kMatchesFlag] = true; });
     EXPECT_TRUE(w.Shown("Ritual Spot"));
     EXPECT_TRUE(w.On<engine::AudioSource>("Gramophone").isPlaying());
+}
+
+// The inventory announces a pick-up before it adds the item: the key's
+// pick-up still arms the zone, and a call without the key taken does not.
+TEST(DirozKeyTrap, TheKeysPickUpArmsTheZoneThoughAnnouncedBeforeTheKeyIsHeld) {
+    House w([](game::GameData& d) { d.steps[kMatchesFlag] = true; });
+    w.On<game::ActivateDeathTrigger>("Key Arming").DoAction();
+    w.Step(2);
+    EXPECT_FALSE(w.Shown("Death Zone"));
+
+    game::BaseItem* key = w.On<game::InteractionController>("House Key").item.get();
+    ASSERT_NE(key, nullptr);
+    game::GameEventManager::OnPickupItemSucceeded(key);
+    EXPECT_FALSE(w.Holds(kKey));
+    w.data->AddItem(kKey);
+    EXPECT_FALSE(w.Shown("Death Zone"));
+    w.Step();
+    EXPECT_TRUE(w.Shown("Death Zone"));
 }
 
 // The key trap, by what Diroz carries into the zone by the door.
