@@ -10,6 +10,7 @@
 #include "engine/assets/SceneSystem.h"
 #include "engine/core/Lookup.h"
 #include "game/core/GameData.h"
+#include "game/player/PlayAsNPCController.h"
 #include "game/player/PlayerController.h"
 
 using namespace engine;
@@ -22,6 +23,24 @@ struct Walk {
     std::vector<int> doneFlags = {};  // moments already played when the scene loads
 };
 
+// The scenes played as Diroz: she walks as her held right button moves her,
+// one step a frame, back to the stretch's start at its end.
+void WalkCompanion(benchmark::State& state, bench_support::HeadlessGame& session, game::PlayAsNPCController& diroz,
+                   const Walk& walk) {
+    for (int i = 0; i < 600; ++i) session.Step();
+    game::GameData::GetInstance()->isOnCanvas = false;
+    diroz.SetEnabled(true);
+    for (auto _ : state) {
+        if (diroz.transform().position().x > walk.toX) {
+            Vector3 p = diroz.transform().position();
+            p.x = walk.fromX;
+            diroz.transform().SetPosition(p);
+        }
+        diroz.Move(game::MoveDirection::right);
+        session.Step();
+    }
+}
+
 void BM_StorySceneFrame(benchmark::State& state, Walk walk) {
     bench_support::HeadlessGame session("story-scene");
     World& world = session.world();
@@ -32,7 +51,8 @@ void BM_StorySceneFrame(benchmark::State& state, Walk walk) {
     session.Step();
     auto* hero = FindFirst<game::PlayerController>();
     if (!hero) {
-        state.SkipWithError("no hero in the scene");
+        if (auto* companion = FindFirst<game::PlayAsNPCController>()) WalkCompanion(state, session, *companion, walk);
+        else state.SkipWithError("no hero in the scene");
         return;
     }
     // Past the scene's opening moments: the hero walks free.
@@ -65,6 +85,11 @@ BENCHMARK_CAPTURE(BM_StorySceneFrame, JungleTest, Walk{"Jungle-TEST", 6, 30})->U
 BENCHMARK_CAPTURE(BM_StorySceneFrame, FactoryChainsawTrap, Walk{"Factory", -19, -15})->Unit(benchmark::kMicrosecond);
 
 // Diroz's chapter and the mansion
+// Past her wake-up; in the ritual house with the matches given, the ritual and its gramophone live.
+BENCHMARK_CAPTURE(BM_StorySceneFrame, DirozJungle, Walk{"Diroz Jungle", -8, 15, {95}})->Unit(benchmark::kMicrosecond);
+BENCHMARK_CAPTURE(BM_StorySceneFrame, RitualHouse, Walk{"Ritual House", -8, 18, {95, 96, 98}})->Unit(benchmark::kMicrosecond);
+BENCHMARK_CAPTURE(BM_StorySceneFrame, DirozLadder, Walk{"Diroz Ladder", -8, 5, {95, 96}})->Unit(benchmark::kMicrosecond);
+BENCHMARK_CAPTURE(BM_StorySceneFrame, DirozRoad, Walk{"Diroz Road", -8, 10, {95, 96}})->Unit(benchmark::kMicrosecond);
 BENCHMARK_CAPTURE(BM_StorySceneFrame, MansionYard, Walk{"Mansion Yard", -9, 12})->Unit(benchmark::kMicrosecond);
 BENCHMARK_CAPTURE(BM_StorySceneFrame, FathersRoom, Walk{"Father's Room", -8, 3})->Unit(benchmark::kMicrosecond);
 
