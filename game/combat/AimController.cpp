@@ -159,6 +159,12 @@ void AimController::InitiateAiming(bool showUI) {
     } else if (PlayAsNPCController* companion = npc.get()) {
         companion->SetEnabled(enabled());
     }
+    // A wait between shots still under way would give the shoot button back
+    // (or start an automatic reload) after aiming has closed: shots would
+    // fire from a lowered gun and the hero would stand in a reload that only
+    // aiming again ends.
+    if (!fireRate_.IsNone()) StopRoutine(fireRate_);
+    fireRate_ = {};
     Show(gun, false);
     Show(shoot, false);
     canShoot = false;

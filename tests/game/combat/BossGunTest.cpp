@@ -199,6 +199,27 @@ TEST(BossGun, TheWaitBetweenShotsEndsByWhatIsLeft) {
     }
 }
 
+TEST(BossGun, ClosingTheAimInTheWaitBetweenShotsKeepsShootingOff) {
+    for (const int loaded : {3, 1}) {
+        SCOPED_TRACE(loaded == 1 ? "the shot emptied the gun" : "bullets left");
+        GunWorld w;
+        w.gun->hasAutoReload = true;
+        w.gun->ammo = 5;
+        w.gun->InitiateAiming(true);
+        w.gun->currentAmmo = loaded;
+        w.gun->Shoot();
+        w.gun->InitiateAiming(true);
+        w.StepSeconds(1);
+        EXPECT_FALSE(w.gun->canShoot);
+        EXPECT_FALSE(w.gun->shoot->activeSelf());
+        EXPECT_FALSE(w.hero->anim->GetBool("Reload"));
+        EXPECT_EQ(w.gun->currentAmmo, loaded - 1);
+        // Aiming again shoots at once.
+        w.gun->InitiateAiming(true);
+        EXPECT_TRUE(w.gun->canShoot);
+    }
+}
+
 TEST(BossGun, AReloadLoadsWhenTheHerosReloadEndsAndGivesShootingBackOnlyWhileAiming) {
     GunWorld w;
     w.gun->InitiateAiming(true);
