@@ -8,6 +8,9 @@
 #   run.sh chapter BIN_DIR WORK_DIR tests/story/chapter-N.input
 #       chapter 1 starts a new game on a fresh data folder; every later chapter
 #       continues the save the chapter before it left in WORK_DIR/data.
+#   run.sh game    BIN_DIR WORK_DIR tests/story/playthrough.input
+#       starts the game from its logo on a fresh data folder (the whole game
+#       in one run, joined by join.sh).
 #
 # A run's screenshots and its log (<name>.log) land in WORK_DIR. When
 # <name>.expect exists beside the input, each of its lines (an extended
@@ -15,8 +18,8 @@
 # of the save the run left.
 set -uo pipefail
 
-if [ $# -ne 4 ] || { [ "$1" != moment ] && [ "$1" != chapter ]; }; then
-    echo "usage: $0 moment|chapter BIN_DIR WORK_DIR INPUT" >&2
+if [ $# -ne 4 ] || { [ "$1" != moment ] && [ "$1" != chapter ] && [ "$1" != game ]; }; then
+    echo "usage: $0 moment|chapter|game BIN_DIR WORK_DIR INPUT" >&2
     exit 2
 fi
 mode=$1
@@ -46,6 +49,8 @@ if [ "$mode" = moment ]; then
     "$bin/zedid-save" make "$base.save.txt" "$data/skarvel3.data" >>"$log" 2>&1 ||
         fail "zedid-save make $base.save.txt"
     args+=(--continue)
+elif [ "$mode" = game ]; then
+    rm -rf "$data" && mkdir -p "$data"
 else
     if [ "$name" = chapter-1 ]; then
         rm -rf "$data" && mkdir -p "$data"
