@@ -4,7 +4,10 @@
 #include "engine/anim/Animator.h"
 #include "engine/audio/AudioSource.h"
 #include "engine/core/Transform.h"
+#include "engine/core/Lookup.h"
 #include "game/player/ElevatorLoadLevel.h"
+#include "game/player/NPCFollowController.h"
+#include "game/player/PlayerController.h"
 #include "game/story/ending/AfterRovadPostAction.h"
 #include "game/world/ChainsawRotation.h"
 #include "tests/game/story/ending/EndingTestWorld.h"
@@ -56,4 +59,24 @@ TEST(AfterTheFightArena, BeforeTheEndTheSawsSpinWhereTheyStandAndTheElevatorIsIt
         EXPECT_TRUE(saw.transform().GetChild(0)->gameObject().activeSelf());
     }
     EXPECT_FALSE(w.On<game::ElevatorLoadLevel>("After Fight Elevator").isAfterRovad);
+}
+
+// Flag 24 is set once Rovad's hand is taken: a reload from that save brings
+// Diroz back at the hero's side; during the fight the flag is clear.
+TEST(AfterTheFightArena, ReloadedOnTheWalkOnDirozFollowsTheHeroAndDuringTheFightNobodyDoes) {
+    constexpr int kDirozFollows = 24;
+    for (const bool walkOn : {true, false}) {
+        SCOPED_TRACE(walkOn ? "after Rovad's hand" : "during the fight");
+        EndingWorld probe(kScene);
+        const int fightOver = probe.On<game::AfterRovadPostAction>("After Rovad").stepIndex;
+        EndingWorld w(kScene, {.flags = walkOn ? std::initializer_list<int>{fightOver, kDirozFollows}
+                                               : std::initializer_list<int>{}});
+        w.Step(3);
+        game::PlayerController* hero = engine::FindFirst<game::PlayerController>();
+        ASSERT_NE(hero, nullptr);
+        int following = 0;
+        for (game::NPCFollowController* follower : engine::FindAll<game::NPCFollowController>())
+            following += follower->enabled() && follower->player.get() == &hero->transform();
+        EXPECT_EQ(following, walkOn ? 1 : 0);
+    }
 }
