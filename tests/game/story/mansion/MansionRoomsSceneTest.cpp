@@ -8,6 +8,7 @@
 #include "game/narrative/SequentialEventBuilder.h"
 #include "game/player/CameraController.h"
 #include "game/player/InteractionController.h"
+#include "game/riddles/dials/ClocksRiddleController.h"
 #include "game/story/mansion/ClocksRiddlePostAction.h"
 #include "tests/game/story/mansion/MansionTestWorld.h"
 
@@ -55,6 +56,34 @@ TEST(RoomsFloor, SolvedClocksOpenBothCabinetsOnTheirGearsThroughTheCutscene) {
     EXPECT_FALSE(w.Shown("Clocks Riddle"));
     EXPECT_TRUE(w.On<game::InteractionController>("Wall Clocks").isRiddleDone);
     EXPECT_FALSE(w.data->isOnCanvas);
+}
+
+// The wall clocks open their panel, and each panel clock's time is reached
+// by whole steps of its hands (30 degrees, the hour hand 2.5) landing on
+// whole degrees: a time on a half degree would hang on the float error of
+// the turned hands.
+TEST(RoomsFloor, TheWallClocksOpenTheirPanelWhoseTimesAreReachedByWholeSteps) {
+    MansionWorld w("2-Sample Floor");
+    w.StepSeconds(1.5);
+    w.Object("Zedid").transform().SetPosition({-19, -3.3f, 0});
+    w.StepSeconds(0.5);
+    w.TapAt(w.CentreOf("Wall Clocks") + engine::Vector2{0, 208});
+    w.Step(2);
+    ASSERT_TRUE(w.Shown("Clocks Riddle"));
+
+    auto& clocks = w.On<game::ClocksRiddleController>("Clocks Riddle");
+    ASSERT_EQ(clocks.correctTimes.size(), 4u);
+    for (int i = 0; i < 4; ++i) {
+        const int steps = static_cast<int>(clocks.correctTimes[i].x) / 30;
+        for (int s = 0; s < steps; ++s) {
+            w.Object("Minute " + std::to_string(i)).transform().Rotate(30);
+            w.Object("Hour " + std::to_string(i)).transform().Rotate(2.5f);
+        }
+        clocks.OnValueChangedClock(i);
+    }
+    EXPECT_FALSE(clocks.canContinue);
+    EXPECT_TRUE(w.RunUntil([&] { return w.Flag(129); }, 5));
+    EXPECT_FALSE(w.Shown("Clocks Riddle"));
 }
 
 TEST(RoomsFloor, TheSafeButtonTappedWithTheEyesDarkOpensTheBarsUnderTheirCamera) {
