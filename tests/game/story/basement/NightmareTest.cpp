@@ -3,6 +3,8 @@
 // crying by the red gem, the cutscene that frees the elevators, the gears.
 #include <gtest/gtest.h>
 
+#include <string>
+
 #include "engine/audio/AudioSource.h"
 #include "engine/physics/BoxCollider.h"
 #include "game/story/basement/NightmareRiduJumpScare.h"
@@ -103,6 +105,56 @@ TEST(AfterTheNightmare, RiduCriesByTheGemUntilTheCutsceneFreesTheElevators) {
     EXPECT_TRUE(w.Shown("Red Gem"));
     EXPECT_TRUE(w.Shown("Basement Elevator"));
     EXPECT_FALSE(w.Shown("Nightmare"));
+}
+
+TEST(AfterTheNightmare, TheFreedGemIsTakenByATapOnItsSprite) {
+    BasementWorld w("Basement Corridor", {.flags = {kChaseEscapedFlag, kNightmareOverFlag}});
+    w.Step(2);
+    w.PutHeroAt(6.5f);
+    w.Step(2);
+    w.StepSeconds(2.5);
+    w.PutHeroAt(9);
+    w.Step(2);
+    w.Tap("Red Gem");
+    w.Step(2);
+    ASSERT_NE(w.FindAnyObject("PickUp Confirm"), nullptr);
+    w.Tap("PickUp Confirm");
+    w.StepSeconds(0.5);
+    EXPECT_TRUE(w.data->HasItem("سنگ سرخ"));
+}
+
+// After the nightmare the way back to the red gem runs down the basement:
+// its right end and the corridor's left end open on each other, and both
+// doors stay shut before the nightmare is over.
+TEST(AfterTheNightmare, TheBasementAndTheCorridorOpenOnEachOther) {
+    struct Case {
+        const char* scene;
+        float doorX;
+        const char* door;
+        const char* leadsTo;
+        int spawn;
+    };
+    for (const Case& c : {Case{"0-Basement", 37.2f, "Door To The Basement Corridor", "Basement Corridor", 2},
+                          Case{"Basement Corridor", -18.6f, "Door To The Basement", "0-Basement", 3}}) {
+        for (bool over : {false, true}) {
+            SCOPED_TRACE(std::string(c.scene) + (over ? " after" : " before"));
+            BasementWorld w(c.scene, {.flags = {}});
+            w.data->steps[kNightmareOverFlag] = over;
+            w.Step(2);
+            w.PutHeroAt(c.doorX);
+            w.Step(2);
+            const std::size_t loads = w.loads().size();
+            w.Tap(c.door);
+            w.StepSeconds(4);
+            if (!over) {
+                EXPECT_EQ(w.loads().size(), loads);
+                continue;
+            }
+            ASSERT_GT(w.loads().size(), loads);
+            EXPECT_EQ(w.loads().back(), c.leadsTo);
+            EXPECT_EQ(w.data->RespawnPoint, c.spawn);
+        }
+    }
 }
 
 TEST(ElevatorGears, TheRiddlesSuccessFitsTheGearsAndAReloadKeepsThem) {
