@@ -20,6 +20,8 @@ using namespace pendulum_test;
 namespace {
 
 constexpr float kChaseZoneX = -14;
+constexpr int kBasementChaseBegunFlag = 145;
+constexpr int kBasementChaseEscapedFlag = 146;
 
 float Gap(BasementWorld& w) { return std::fabs(w.HeroX() - w.Object("Ridu").transform().position().x); }
 
@@ -110,6 +112,15 @@ TEST(RiduChase, ReachingTheMarkFirstMakesHimVanishAndOpensTheDoorIntoTheNightmar
     EXPECT_FALSE(w.Shown("Ridu Chase Zone"));
     EXPECT_FALSE(w.Shown("Ridu Chase"));
     EXPECT_EQ(GameOversShown(), 0);
+
+    // The basement's chase set-up counts the chase escaped too: a later
+    // load there, with the chase begun, raises no modal state it would
+    // never give back.
+    EXPECT_TRUE(w.Flag(kBasementChaseEscapedFlag));
+    w.data->steps[kBasementChaseBegunFlag] = true;
+    w.LoadScene("0-Basement");
+    w.StepSeconds(2);
+    EXPECT_FALSE(w.data->isOnCanvas);
 }
 
 }  // namespace
