@@ -105,18 +105,6 @@ bool IsAxisBox(const b2PolygonShape& s) {
     return true;
 }
 
-class FixtureCollector : public b2QueryCallback {
-public:
-    explicit FixtureCollector(std::vector<b2Fixture*>& out) : out_(out) {}
-    bool ReportFixture(b2Fixture* f) override {
-        out_.push_back(f);
-        return true;
-    }
-
-private:
-    std::vector<b2Fixture*>& out_;
-};
-
 }  // namespace
 
 // Notes the velocities of pairs whose Box2D contact begins, before the solver pushes them apart.
@@ -218,8 +206,7 @@ void PhysicsSpace::Attach(Collider& collider, Body2D* body) {
 void PhysicsSpace::Reattach(Collider& collider, Body2D* body) {
     ColliderRecord* rec = collider.record_;
     if (BodyRecord* old = rec->body) {
-        for (b2Fixture* f : rec->fixtures) old->body->DestroyFixture(f);
-        rec->fixtures.clear();
+        DestroyFixtures(*rec);
         std::erase(old->colliders, rec);
         if (!old->owner) DestroyBodyRecord(old);
     }
@@ -242,7 +229,7 @@ void PhysicsSpace::Detach(Collider& collider, std::vector<ContactEvent>& exits) 
         return true;
     });
     BodyRecord* body = rec->body;
-    for (b2Fixture* f : rec->fixtures) body->body->DestroyFixture(f);
+    DestroyFixtures(*rec);
     std::erase(body->colliders, rec);
     if (!body->owner) DestroyBodyRecord(body);
     collider.record_ = nullptr;
@@ -270,10 +257,21 @@ void PhysicsSpace::RefreshShape(ColliderRecord& c, bool force) {
     BuildFixtures(c);
 }
 
-void PhysicsSpace::BuildFixtures(ColliderRecord& c) {
-    b2Body* body = c.body->body;
-    for (b2Fixture* f : c.fixtures) body->DestroyFixture(f);
+void PhysicsSpace::AddFixture(ColliderRecord& c, const b2FixtureDef& def) {
+    c.fixtures.push_back(c.body->body->CreateFixture(&def));
+    proximity_.Add(c.fixtures.back());
+}
+
+void PhysicsSpace::DestroyFixtures(ColliderRecord& c) {
+    for (b2Fixture* f : c.fixtures) {
+        proximity_.Remove(f);
+        c.body->body->DestroyFixture(f);
+    }
     c.fixtures.clear();
+}
+
+void PhysicsSpace::BuildFixtures(ColliderRecord& c) {
+    DestroyFixtures(c);
     c.trigger = c.collider->isTrigger;
     c.axisBoxes = true;
     scratchPieces_.clear();
@@ -303,7 +301,7 @@ void PhysicsSpace::BuildFixtures(ColliderRecord& c) {
             shape.m_p = toBody(piece.center);
             shape.m_radius = piece.radius;
             def.shape = &shape;
-            c.fixtures.push_back(body->CreateFixture(&def));
+            AddFixture(c, def);
             continue;
         }
         // Box2D merges points closer than half a slop and cannot take a piece
@@ -324,7 +322,7 @@ void PhysicsSpace::BuildFixtures(ColliderRecord& c) {
         b2PolygonShape shape;
         shape.Set(pts, count);
         def.shape = &shape;
-        c.fixtures.push_back(body->CreateFixture(&def));
+        AddFixture(c, def);
         c.axisBoxes = c.axisBoxes && IsAxisBox(shape);
     }
     if (c.fixtures.empty() && !c.warnedNoShape) {
@@ -425,26 +423,16 @@ void PhysicsSpace::FindPairs() {
         if (c->IsTouching()) AddCandidate(RecordOf(c->GetFixtureA()), RecordOf(c->GetFixtureB()));
     // Box2D makes no contacts without a dynamic body; a kinematic body's
     // overlaps with static and kinematic colliders are found here.
-    std::vector<b2Fixture*> near;
-    FixtureCollector collect(near);
-    for (const auto& b : bodies_) {
-        if (!b->owner || b->body->GetType() != b2_kinematicBody) continue;
-        for (ColliderRecord* cr : b->colliders)
-            for (b2Fixture* f : cr->fixtures) {
-                near.clear();
-                b2_->QueryAABB(&collect, f->GetAABB(0));
-                for (b2Fixture* g : near) {
-                    b2Body* gb = g->GetBody();
-                    if (gb == b->body || gb->GetType() == b2_dynamicBody) continue;
-                    ColliderRecord* gr = RecordOf(g);
-                    // Two kinematic bodies: the older one finds the pair.
-                    if (gb->GetType() == b2_kinematicBody && gr->body->serial < b->serial) continue;
-                    if (!b2TestOverlap(f->GetAABB(0), g->GetAABB(0))) continue;
-                    const bool boxes = cr->axisBoxes && gr->axisBoxes && b->body->GetAngle() == 0 && gb->GetAngle() == 0;
-                    if (boxes || b2TestOverlap(f->GetShape(), 0, g->GetShape(), 0, b->body->GetTransform(), gb->GetTransform()))
-                        AddCandidate(cr, gr);
-                }
-            }
+    overlaps_.clear();
+    proximity_.FindOverlaps(overlaps_);
+    for (const auto& [f, g] : overlaps_) {
+        ColliderRecord* fr = RecordOf(f);
+        ColliderRecord* gr = RecordOf(g);
+        const b2Body* fb = f->GetBody();
+        const b2Body* gb = g->GetBody();
+        const bool boxes = fr->axisBoxes && gr->axisBoxes && fb->GetAngle() == 0 && gb->GetAngle() == 0;
+        if (boxes || b2TestOverlap(f->GetShape(), 0, g->GetShape(), 0, fb->GetTransform(), gb->GetTransform()))
+            AddCandidate(fr, gr);
     }
     std::sort(candidates_.begin(), candidates_.end(), [](const Pair& x, const Pair& y) { return x.key < y.key; });
     candidates_.erase(std::unique(candidates_.begin(), candidates_.end(),

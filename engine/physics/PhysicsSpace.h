@@ -6,12 +6,14 @@
 
 #include "engine/core/Layers.h"
 #include "engine/core/Ref.h"
+#include "engine/physics/KinematicProximity.h"
 #include "engine/physics/PhysicsRecords.h"
 #include "engine/physics/RaycastHit2D.h"
 #include "engine/physics/ShapePiece.h"
 
 class b2World;
 class b2Fixture;
+struct b2FixtureDef;
 class b2Shape;
 
 namespace engine {
@@ -81,6 +83,8 @@ private:
     void SyncOut(BodyRecord& b);
     void RefreshShape(ColliderRecord& c, bool force);
     void BuildFixtures(ColliderRecord& c);
+    void AddFixture(ColliderRecord& c, const b2FixtureDef& def);
+    void DestroyFixtures(ColliderRecord& c);
     void FindPairs();
     void AddCandidate(ColliderRecord* x, ColliderRecord* y);
     Pair* FindPair(std::uint64_t key);
@@ -96,6 +100,8 @@ private:
     std::vector<std::unique_ptr<BodyRecord>> bodies_;
     std::vector<std::unique_ptr<ColliderRecord>> colliders_;
     std::uint32_t nextSerial_ = 0;
+    KinematicProximity proximity_;
+    std::vector<std::pair<b2Fixture*, b2Fixture*>> overlaps_;
     std::vector<Pair> pairs_;      // sorted by key
     std::vector<Pair> candidates_;  // this step's, sorted by key
     std::vector<ContactEvent> events_;

@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <cstdio>
 
 #include "engine/core/Lookup.h"
 #include "engine/core/World.h"
@@ -178,6 +179,35 @@ TEST_F(ContactRulesTest, AKinematicHeroWalkingThroughAZoneGetsOneEnterAndOneExit
     for (const char* line : {"Hero.TriggerEnter:Zone", "Zone.TriggerEnter:Hero", "Hero.TriggerExit:Zone", "Zone.TriggerExit:Hero"})
         EXPECT_EQ(Count(line), 1) << line;
     EXPECT_GT(Count("Hero.TriggerStay:Zone"), 10);
+}
+
+// Kinematic pairs are found along x from one step's order to the next: two
+// walkers that pass each other inside a zone, one of them turning round there
+// (its shape rebuilt), and a ledge above them that overlaps them along x only.
+TEST_F(ContactRulesTest, KinematicWalkersPassingEachOtherInAZoneMeetOnceAndTurningKeepsTheirContacts) {
+    MakeBox("Zone", {0, 0}, {4, 2}, true);
+    MakeBox("Ledge", {0, 5}, {20, 1}, true);
+    GameObject* left = MakeBox("Left", {-6, 0}, {1, 1}, true, Kind::Kinematic);
+    GameObject* right = MakeBox("Right", {6, 0}, {1, 1}, true, Kind::Kinematic);
+    bool turned = false;
+    while (left->transform().position().x < 6) {
+        const float step = 3 * static_cast<float>(world.frameTime());
+        left->transform().Translate({step, 0, 0});
+        right->transform().Translate({-step, 0, 0});
+        if (!turned && left->transform().position().x > 1) {
+            left->transform().SetLocalScale({-1, 1, 1});
+            turned = true;
+        }
+        world.Step();
+    }
+    world.Step(2);
+    for (const char* pair : {"Left.%s:Right", "Right.%s:Left", "Left.%s:Zone", "Zone.%s:Left", "Right.%s:Zone", "Zone.%s:Right"})
+        for (const char* hook : {"TriggerEnter", "TriggerExit"}) {
+            char line[64];
+            std::snprintf(line, sizeof line, pair, hook);
+            EXPECT_EQ(Count(line), 1) << line;
+        }
+    for (const std::string& line : Heard()) EXPECT_EQ(line.find("Ledge"), std::string::npos) << line;
 }
 
 TEST_F(ContactRulesTest, AFallingBodyLandsOnStaticGroundAndGetsCollisionEnter) {
