@@ -6,6 +6,8 @@
 #include <benchmark/benchmark.h>
 
 #include <string>
+#include <utility>
+#include <vector>
 
 #include "bench/HeadlessGame.h"
 #include "engine/assets/AssetDatabase.h"
@@ -41,6 +43,7 @@ void BM_ChaseCrowd(benchmark::State& state) {
     World& world = session.world();
     session.Step();
     auto* hero = Make(world, "Hero", {0, 0, 0})->GetComponent<game::PlayerController>();
+    std::vector<std::pair<Transform*, Vector3>> rovads;
     // Ridu patrol far to the right, out of his hearing: every check runs in
     // full and none of them catches the hero. Rovad come from far left.
     for (int i = 0; i < crowd; ++i) {
@@ -56,21 +59,23 @@ void BM_ChaseCrowd(benchmark::State& state) {
         brain->stopInterval = 1;
         ridu->SetActive(true);
         brain->PatrolArea();
-        Make(world, "Rovad", {-1000.0f - 40.0f * static_cast<float>(i), 0, 0});
+        const Vector3 rovadAt{-1000.0f - 40.0f * static_cast<float>(i), 0, 0};
+        rovads.emplace_back(&Make(world, "Rovad", rovadAt)->transform(), rovadAt);
     }
     session.Step();
     hero->RightMove();
     session.Step();
     hero->Run();
     for (auto _ : state) {
-        bench_support::KeepRunning(*hero, -50, 50);
+        // Each lap of the hero starts the Rovad over too, so that the crowd
+        // never closes in: every lap is the same scene, however many frames
+        // a size is measured over.
+        if (bench_support::KeepRunning(*hero, -50, 50))
+            for (const auto& [rovad, start] : rovads) rovad->SetPosition(start);
         session.Step();
     }
     if (hero->_PlayerStatus != game::PlayerStatus::run) state.SkipWithError("the hero stopped running");
 }
-// Both sizes run the same number of frames, so they cover the same stretch of
-// game time: the Rovad close in on the hero as it passes, and a size that ran
-// longer would be measured over a more bunched crowd.
-BENCHMARK(BM_ChaseCrowd)->Arg(20)->Arg(40)->Iterations(3000)->Unit(benchmark::kMicrosecond);
+BENCHMARK(BM_ChaseCrowd)->Arg(20)->Arg(40)->Unit(benchmark::kMicrosecond);
 
 }  // namespace
