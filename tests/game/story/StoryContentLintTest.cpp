@@ -191,8 +191,9 @@ TEST(StoryContent, NoDialogueAStoryScriptWaitsOnIsSkippedByItsFlag) {
 // An interaction drops its linked script at creation when the script's flag
 // is already set. A script left at flag 0, which the station sets in the
 // game's first minutes, would so be dropped in every later scene as if it had
-// run: such a link must not check the script's flag.
-TEST(StoryContent, NoInteractionDropsAScriptThatHasNoFlagOfItsOwn) {
+// run: such a link must not check the script's flag. A riddle kept done by
+// its flag would likewise refuse every tap there, so it names its own.
+TEST(StoryContent, NoInteractionDropsAScriptOrARiddleThatHasNoFlagOfItsOwn) {
     std::string flagZeroScene;
     const json map = Read(kContent / "story" / "flags.json");
     for (const json& f : map.at("flags"))
@@ -203,6 +204,9 @@ TEST(StoryContent, NoInteractionDropsAScriptThatHasNoFlagOfItsOwn) {
         testing_support::TestWorld w(testing_support::TestWorld::ShippedContent());
         w.LoadScene(scene);
         for (game::InteractionController* i : engine::FindAllIncludingInactive<game::InteractionController>()) {
+            if (i->_InteractionType == game::InteractionType::Riddle && i->useStepIndex) {
+                EXPECT_NE(i->stepIndexRiddle, 0) << i->gameObject().name << "'s riddle is done once flag 0 is set";
+            }
             game::PostInteractionEventBase* script = i->postAction.get();
             if (!i->hasPostAction || !i->checkPostActionActivation || !script) continue;
             EXPECT_NE(script->stepIndex, 0) << i->gameObject().name << " drops " << script->gameObject().name
