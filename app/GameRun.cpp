@@ -97,6 +97,11 @@ int RunGame(AppOptions options) {
         game::InstallGame(world);
         engine::CheckContent(world);
 
+        // A scripted run is a replay: each scene starts from the run's seed,
+        // so a chapter played alone from its save and the same chapter inside
+        // the whole game meet the same draws (Rovad's choices, the drops).
+        if (!options.inputFile.empty()) world.sceneSystem().ReseedEachLoad(options.seed);
+
         int code = 0;
         const std::string first = FirstScene(world, options, code);
         if (code != 0) return code;

@@ -80,6 +80,7 @@ void SceneSystem::LoadFile(const std::filesystem::path& file, const std::string&
         throw;
     }
     ResetTimeScale(name);
+    if (reseed_) world_.random().Seed(*reseed_);
     builder.Activate();
     Log::Info("scene loaded: ", name);
     SceneInfo info{scene.name, scene.buildIndex};

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <cstdint>
 #include <filesystem>
 #include <memory>
 #include <optional>
@@ -54,6 +55,12 @@ public:
     // Raised after each load with the loaded scene.
     EventList<const SceneInfo&> sceneLoaded;
 
+    // With a seed, every load seeds the world's generator with it before the
+    // scene's creation hooks run, so a scene played the same way plays out
+    // the same whatever road led to it (scripted runs: a chapter run alone
+    // and the same chapter inside the whole game meet the same draws).
+    void ReseedEachLoad(std::optional<std::uint32_t> seed) { reseed_ = seed; }
+
 private:
     // A completed load puts the global time scale back to 1.
     void ResetTimeScale(const std::string& scene);
@@ -64,6 +71,7 @@ private:
     };
     World& world_;
     std::optional<Pending> pending_;
+    std::optional<std::uint32_t> reseed_;
 };
 
 // Static access to the current world's scene loading, as game code calls it.

@@ -2,6 +2,7 @@
 
 #include <fstream>
 #include <sstream>
+#include <vector>
 
 #include "engine/assets/AssetDatabase.h"
 #include "engine/assets/AssetRef.h"
@@ -12,6 +13,7 @@
 #include "engine/core/Component.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Lookup.h"
+#include "engine/core/Random.h"
 #include "engine/core/Time.h"
 #include "engine/core/Transform.h"
 #include "engine/reflect/EventList.h"
@@ -364,3 +366,19 @@ TEST_F(SceneLoadTest, EveryRegisteredTypeSurvivesAJsonRoundTripOfItsFields) {
 }
 
 }  // namespace
+
+TEST_F(SceneLoadTest, AReseedingSceneSystemStartsEveryLoadFromTheSameDraws) {
+    const auto drawsAfterALoad = [&](int drawnBefore) {
+        for (int i = 0; i < drawnBefore; ++i) world->random().Value();
+        world->sceneSystem().LoadNow("core-fields");
+        return std::vector<float>{world->random().Value(), world->random().Value()};
+    };
+    world->sceneSystem().ReseedEachLoad(42u);
+    Random fresh(42);
+    const std::vector<float> expected{fresh.Value(), fresh.Value()};
+    EXPECT_EQ(drawsAfterALoad(0), expected);
+    EXPECT_EQ(drawsAfterALoad(5), expected);
+    // Without a seed a load leaves the generator where it was.
+    world->sceneSystem().ReseedEachLoad(std::nullopt);
+    EXPECT_NE(drawsAfterALoad(3), expected);
+}
