@@ -1,10 +1,12 @@
 #include "game/riddles/order/RandomFigureTouchRiddleController.h"
 
 #include <cmath>
+#include <string>
 #include <utility>
 
 #include "engine/anim/Animator.h"
 #include "engine/core/GameObject.h"
+#include "engine/core/Log.h"
 #include "engine/core/Lookup.h"
 #include "engine/core/Random.h"
 #include "engine/core/Transform.h"
@@ -25,7 +27,12 @@ void RandomFigureTouchRiddleController::OnCreated() {
     if (lionHeads.size() != pattern.size())
         RiddleChecks::WarnOnce(*this, "lionHeads has " + std::to_string(lionHeads.size()) + " heads for a pattern of " +
                                           std::to_string(pattern.size()));
-    if (randomPattern) ShuffleIntoOneCycle(pattern);
+    if (randomPattern) {
+        ShuffleIntoOneCycle(pattern);
+        std::string drawn;
+        for (int step : pattern) drawn += (drawn.empty() ? "" : " ") + std::to_string(step);
+        engine::Log::Debug("RandomFigureTouchRiddleController on ", gameObject().name, ": the heads' steps drawn, ", drawn);
+    }
     player = engine::FindFirst<PlayerController>();
 }
 
