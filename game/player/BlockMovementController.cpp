@@ -18,6 +18,12 @@ void BlockMovementController::OnTriggerEnter(engine::Collider& other) {
 
 void BlockMovementController::OnTriggerExit(engine::Collider& other) {
     if (!other.CompareTag("Player") || !other.gameObject().GetComponent<PlayerController>()) return;
+    Release();
+}
+
+void BlockMovementController::OnDisable() { Release(); }
+
+void BlockMovementController::Release() {
     if (PlayerController* hero = player.get()) {
         if (blockRightMove) hero->blockRightMove = false;
         else if (blockLeftMove) hero->blockLeftMove = false;

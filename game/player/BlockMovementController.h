@@ -25,8 +25,15 @@ public:
 
     void OnTriggerEnter(engine::Collider& other) override;
     void OnTriggerExit(engine::Collider& other) override;
+    // A block hidden while the hero stands in it (an elevator's cabin block
+    // once the cabin has come) lets him go: its own object, gone inactive,
+    // hears no exit of its own.
+    void OnDisable() override;
 
     static void Describe(engine::TypeBuilder<BlockMovementController>& t);
+
+private:
+    void Release();
 };
 
 }  // namespace game

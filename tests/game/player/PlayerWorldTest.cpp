@@ -117,6 +117,37 @@ TEST(PlayerBlocks, LevelEndStopsAtItsHeightAndTheBlockStopsAtAnyOther) {
     }
 }
 
+// An authored block hidden while the hero stands in it (an elevator's cabin
+// block once the cabin has come) lets him walk on: its object, gone
+// inactive, hears no exit of its own.
+TEST(PlayerBlocks, AHiddenBlockLetsTheHeroWalkOn) {
+    HeroWorld w;
+    GameObject* right = Marker("Right End", {30, 0, 0});
+    GameObject* left = Marker("Left End", {-30, 0, 0});
+    w.Spawn("Hero");
+    PlayerController* hero = w.Hero();
+    hero->PlayarBoundaries = {&right->transform(), &left->transform()};
+    GameObject* block = Marker("Cabin Block", {2, 1, 0});
+    auto* zone = block->AddComponent<BoxCollider>();
+    zone->isTrigger = true;
+    zone->size = {0.4f, 4};
+    block->AddComponent<BlockMovementController>()->blockRightMove = true;
+    w.Step();
+
+    hero->RightMove();
+    ASSERT_TRUE(w.RunUntil([&] { return hero->blockRightMove; }, 5)) << "the block never held him";
+    w.StepSeconds(0.5);
+    const float held = hero->transform().position().x;
+    EXPECT_LT(held, 2.5f);
+
+    block->SetActive(false);
+    w.Step();
+    EXPECT_FALSE(hero->blockRightMove);
+    hero->RightMove();
+    w.StepSeconds(1);
+    EXPECT_GT(hero->transform().position().x, held + 0.5f);
+}
+
 // The tap: only a solid collider on the interactable layers whose
 // interaction is ready, and only outside the modal state.
 TEST(PlayerTap, TapTable) {
