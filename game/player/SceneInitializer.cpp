@@ -12,6 +12,9 @@
 #include "engine/ui/Button.h"
 #include "engine/ui/Text.h"
 #include "game/core/PostInteractionEventBase.h"
+#include "game/player/InventoryController.h"
+#include "game/player/PlayAsNPCController.h"
+#include "game/player/PlayerController.h"
 #include "game/services/FadeInOutController.h"
 #include "game/story/common/FadeOutAndLoad.h"
 
@@ -35,10 +38,27 @@ engine::Transform* AtPath(engine::GameObject& root, std::initializer_list<int> p
     return t;
 }
 
+bool HudIsForCompanion(const engine::GameObject& hud) {
+    const auto* inventory = hud.GetComponentInChildren<InventoryController>(true);
+    return inventory && inventory->isForNPC;
+}
+
 }  // namespace
 
 void SceneInitializer::OnStart() {
     engine::GameObject* hud = engine::GameObject::FindWithTag("CommonCanvas");
+    // A HUD kept from a scene played as the other character drives nobody
+    // here (its buttons address the hero, or the companion): it gives way to
+    // this scene's own. Hidden first, so nothing finds it before it goes.
+    // (A hero scene may hold Diroz's prefab, which carries the companion's
+    // controller too; a scene without either, a menu, keeps what it finds.)
+    const bool playedAsHero = engine::FindFirst<PlayerController>() != nullptr;
+    const bool playedAsCompanion = !playedAsHero && engine::FindFirst<PlayAsNPCController>() != nullptr;
+    if (hud && (playedAsHero || playedAsCompanion) && HudIsForCompanion(*hud) != playedAsCompanion) {
+        hud->SetActive(false);
+        engine::Destroy(hud);
+        hud = nullptr;
+    }
     if (!hud) {
         if (const engine::Prefab* hudTemplate = commonCanvas.get()) hud = engine::Instantiate(*hudTemplate);
         else engine::Log::Warning(gameObject().name, ": no shared HUD in the scene and no HUD template");

@@ -16,7 +16,10 @@
 #include "game/player/CameraBoundaries.h"
 #include "game/player/CameraController.h"
 #include "game/player/ElevatorLoadLevel.h"
+#include "game/player/InventoryController.h"
 #include "game/player/MovementButtons.h"
+#include "game/player/PlayAsNPCController.h"
+#include "game/player/PlayAsNPCUIController.h"
 #include "game/player/PlayerController.h"
 #include "game/player/RespawnPoints.h"
 #include "game/player/SceneInitializer.h"
@@ -183,6 +186,38 @@ TEST(SceneStart, OneSharedHudAcrossTwoLoads) {
     GameObject::Find("CommonCanvas(Clone)/Movement Panel/Right Button")->GetComponent<game::MovementButtons>()->OnPointerDown(press);
     w.Step();
     EXPECT_EQ(w.Hero()->_PlayerStatus, PlayerStatus::walk);
+}
+
+// The hero's HUD kept into a scene played as the companion (the night camp
+// hands over to Diroz's chapter without a door) gives way to the scene's
+// own, whose buttons walk her; back in a hero scene the hero's HUD returns.
+TEST(SceneStart, AKeptHudOfTheOtherCharacterGivesWayToTheScenesOwn) {
+    HeroWorld w;
+    w.data->steps[95] = true;  // Diroz's wake-up seen: she is free at once
+    w.LoadScene("Telecabin");
+    w.Step();
+    const auto forCompanion = [] {
+        std::vector<GameObject*> huds = GameObject::FindAllWithTag("CommonCanvas");
+        EXPECT_EQ(huds.size(), 1u);
+        auto* inventory = huds.empty() ? nullptr : huds[0]->GetComponentInChildren<game::InventoryController>(true);
+        return inventory && inventory->isForNPC;
+    };
+    EXPECT_FALSE(forCompanion());
+
+    SceneManager::LoadScene("Diroz Jungle");
+    w.Step(3);
+    EXPECT_TRUE(forCompanion());
+    auto* diroz = FindFirst<game::PlayAsNPCController>();
+    ASSERT_NE(diroz, nullptr);
+    const float from = diroz->transform().position().x;
+    PointerEventData press;
+    GameObject::Find("CommonCanvas(Clone)/Movement Panel/Right Button")->GetComponent<game::PlayAsNPCUIController>()->OnPointerDown(press);
+    w.StepSeconds(1);
+    EXPECT_GT(diroz->transform().position().x, from + 0.5f);
+
+    SceneManager::LoadScene("Telecabin");
+    w.Step(3);
+    EXPECT_FALSE(forCompanion());
 }
 
 // Reload and back-to-menu start one scene load however often they are
