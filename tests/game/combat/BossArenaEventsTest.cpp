@@ -18,6 +18,7 @@
 #include "engine/core/World.h"
 #include "engine/physics/Body2D.h"
 #include "engine/physics/BoxCollider.h"
+#include "engine/physics/Physics2D.h"
 #include "game/combat/AerialDamageObjects.h"
 #include "game/combat/AmmoSpawner.h"
 #include "game/combat/FatalityPostAction.h"
@@ -301,5 +302,24 @@ TEST(AmmoDrops, APickUpIsTakenWhileFallingNearTheHeroAndRefusedWhileRisingOrFar)
             w.StepSeconds(1);
             EXPECT_FALSE(o->activeSelf());
         }
+    }
+}
+
+// The pick-up is taken by a tap on it: its box must cover its whole look,
+// the lower half as well as the upper, wherever a player taps it.
+TEST(AmmoDrops, ATapAnywhereOnThePickUpsLookLandsOnItsBox) {
+    GunWorld w;
+    const engine::Prefab* drop = engine::World::Current()->assets().Load<engine::Prefab>("prefabs/BossAmmoDrop");
+    engine::GameObject* o = engine::Instantiate(*drop, {2, 1, 0}, engine::Quaternion::identity());
+    o->GetComponent<engine::Body2D>()->velocity = {0, 0};
+    w.Step();
+    const engine::Vector3 look = o->transform().GetChild(0)->position();
+    for (const engine::Vector2 offset : {engine::Vector2{0, 0}, engine::Vector2{0, -0.2f}, engine::Vector2{0, 0.2f},
+                                         engine::Vector2{-0.35f, -0.2f}, engine::Vector2{0.35f, 0.2f}}) {
+        SCOPED_TRACE(testing::Message() << "offset " << offset.x << ", " << offset.y);
+        const engine::Collider* hit =
+            engine::Physics2D::OverlapPoint({look.x + offset.x, look.y + offset.y}, engine::LayerMask::Everything());
+        ASSERT_NE(hit, nullptr);
+        EXPECT_EQ(&hit->gameObject(), o);
     }
 }

@@ -78,6 +78,25 @@ TEST(LiftPlatforms, ARideIsRefusedNearRovadInTheModalStateWhileRestingOrAwayFrom
     }
 }
 
+// The hero's tap reaches an interaction through a solid box only: a
+// platform with no more than its zone could never be ridden.
+TEST(LiftPlatforms, ATapOnEitherPlatformWithTheHeroBesideItRidesIt) {
+    for (const char* platform : {"Left Lift Platform", "Right Lift Platform"}) {
+        SCOPED_TRACE(platform);
+        BossWayInWorld w("Boss Fight");
+        w.StepSeconds(2);
+        Lifts l{w};
+        const float x = w.X(platform);
+        l.hero.transform().SetPosition({x > 0 ? x - 1 : x + 1, 0, 0});
+        w.StepSeconds(0.2);
+        w.Tap(platform);
+        w.Step();
+        EXPECT_TRUE(l.Riding());
+        ASSERT_NE(l.hero.transform().parent(), nullptr);
+        EXPECT_EQ(&l.hero.transform().parent()->gameObject(), &w.Object(platform));
+    }
+}
+
 TEST(LiftPlatforms, WithBothNearTheLeftOneIsRidden) {
     BossWayInWorld w("Boss Fight");
     w.StepSeconds(2);
