@@ -6,6 +6,8 @@
 
 #include "engine/audio/AudioSource.h"
 #include "engine/core/Transform.h"
+#include "engine/physics/Collider.h"
+#include "engine/physics/Physics2D.h"
 #include "engine/render/SpriteRenderer.h"
 #include "game/narrative/DialogueInteractionController.h"
 #include "game/player/InteractionController.h"
@@ -13,6 +15,7 @@
 #include "game/player/NPCFollowController.h"
 #include "game/world/UnlockingMechanicController.h"
 #include "game/story/common/FindInventory.h"
+#include "tests/game/story/bossfight/BossWayInWorld.h"
 #include "tests/game/story/bossfight/CrossbowAndPunchTestWorld.h"
 
 using namespace crossbow_test;
@@ -169,6 +172,41 @@ TEST(RovadPunch, RestoredAfterTheFinalPunchTheNewBoundsAndTheSoundHookComeBackBu
     w.Step();
     Tap(w);
     EXPECT_NE(w.HeroState(), "Zedid_Punch");
+}
+
+}  // namespace
+
+// The shipped arena after the punch, as a player meets it: the talk is read
+// by taps on its Continue button, and the knife dragged from the backpack
+// reaches the want over Rovad's hand.
+namespace {
+
+using boss_way_in_test::BossWayInWorld;
+
+TEST(RovadPunchInTheArena, TheTalkAfterThePunchIsReadByTapsOnItsContinueButton) {
+    BossWayInWorld w("Boss Fight", {boss_way_in_test::kFightSetUpFlag});
+    w.StepSeconds(2);
+    auto& talk = w.On<game::DialogueInteractionController>("After The Punch Dialogue Panel");
+    talk.gameObject().SetActive(true);
+    ASSERT_TRUE(w.RunUntil(
+        [&] {
+            if (w.FindAnyObject("Continue Button")) w.Tap("Continue Button");
+            return talk.hasDialogueFinished;
+        },
+        30));
+}
+
+// The pointer is over the first collider under it: nothing but the want may
+// lie under its middle, or the dragged knife is never offered to it.
+TEST(RovadPunchInTheArena, NothingButTheKnifeWantLiesUnderItsMiddle) {
+    BossWayInWorld w("Boss Fight", {boss_way_in_test::kFightSetUpFlag});
+    w.StepSeconds(2);
+    w.Object("Rovad's Hand").SetActive(true);
+    w.Step();
+    const engine::Vector3 at = w.Object("Knife Want").transform().position();
+    for (const engine::Collider* under :
+         engine::Physics2D::OverlapPointAll({at.x, at.y}, engine::LayerMask::Everything()))
+        EXPECT_EQ(under->gameObject().name, "Knife Want");
 }
 
 }  // namespace
