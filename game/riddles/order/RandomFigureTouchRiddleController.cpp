@@ -30,7 +30,10 @@ void RandomFigureTouchRiddleController::OnCreated() {
     if (randomPattern) {
         ShuffleIntoOneCycle(pattern);
         std::string drawn;
-        for (int step : pattern) drawn += (drawn.empty() ? "" : " ") + std::to_string(step);
+        for (int step : pattern) {
+            if (!drawn.empty()) drawn += ' ';
+            drawn += std::to_string(step);
+        }
         engine::Log::Debug("RandomFigureTouchRiddleController on ", gameObject().name, ": the heads' steps drawn, ", drawn);
     }
     player = engine::FindFirst<PlayerController>();
