@@ -33,9 +33,10 @@ inline const std::string kNotebook = "دفترچه";
 inline const std::string kPhoto = "عکس";
 // Never carried: its step flag 184 is the only record of it.
 inline const std::string kCoin = "سکهٔ قدیمی";
-// Eight ordinary items that combine with nothing: a full row of the shipped HUD.
+// Ten ordinary items that combine with nothing: a full row of the shipped HUD.
 inline const std::vector<std::string> kFullRow = {"فانوس",          kRope,           "کبریت",        kCellarKey,
-                                                  "کلید تله‌کابین", "کلید آسانسور", "قیچی آهن‌بر", "عبادتگاه بنفش"};
+                                                  "کلید تله‌کابین", "کلید آسانسور", "قیچی آهن‌بر", "عبادتگاه بنفش",
+                                                  "کلید پروانه",    "کلید اتاق شکنجه"};
 
 // A story script that counts its runs and, like the real ones, may set its flag.
 class CountingScript : public game::PostInteractionEventBase {
