@@ -83,3 +83,14 @@ TEST(FinalCutscene, RovadsLastLookMovesTheTimelineOnWhichShowsTheCreditsAndFades
     EXPECT_EQ(w.ActiveScene(), "Final Cutscene");
     ASSERT_TRUE(w.RunUntil([&] { return w.ActiveScene() == "Credits"; }, 3));
 }
+
+// The last look's script keeps no flag of its own, so a game played from the
+// first scene on (flag 0 set long ago) must not count it as already done.
+TEST(FinalCutscene, TappingRovadMovesTheTimelineOnInAGamePlayedFromTheStart) {
+    EndingWorld w("Final Cutscene", {.flags = {0}});
+    w.Step(2);
+    w.StepSeconds(1);
+    w.Tap("Rovad");
+    w.StepSeconds(0.5);
+    EXPECT_EQ(w.State("Final Cutscene"), "Ending");
+}
