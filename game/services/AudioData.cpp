@@ -1,5 +1,7 @@
 #include "game/services/AudioData.h"
 
+#include "engine/audio/AudioSource.h"
+#include "engine/core/GameObject.h"
 #include "engine/core/World.h"
 #include "engine/reflect/TypeBuilder.h"
 #include "game/core/GameData.h"
@@ -9,6 +11,19 @@ namespace game {
 AudioData* AudioData::Catalogue() {
     GameData* data = engine::World::Current() ? GameData::GetInstance() : nullptr;
     return data ? dynamic_cast<AudioData*>(data->audioClips.get()) : nullptr;
+}
+
+engine::AudioSource* AudioData::AddEffectSource(engine::GameObject& object,
+                                                engine::AssetRef<engine::AudioClip> AudioData::*clip) {
+    auto* source = object.AddComponent<engine::AudioSource>();
+    source->loop = false;
+    source->playOnEnable = false;
+    source->volume = 1;
+    if (AudioData* catalogue = Catalogue()) {
+        source->outputAudioMixerGroup = catalogue->sfxMixer;
+        source->clip = catalogue->*clip;
+    }
+    return source;
 }
 
 void AudioData::Describe(engine::TypeBuilder<AudioData>& t) {

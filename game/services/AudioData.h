@@ -6,6 +6,8 @@
 #include "engine/audio/AudioMixerGroup.h"
 
 namespace engine {
+class AudioSource;
+class GameObject;
 template <class T> class TypeBuilder;
 }
 
@@ -75,6 +77,11 @@ public:
     // The catalogue of the current world's game state (GameData.audioClips);
     // null when the game state links none or links an asset of another type.
     static AudioData* Catalogue();
+    // Adds the one-shot sound of an object: a source that plays only when
+    // told, once, at full volume, on the effects mixer with the catalogue's
+    // clip (none without a catalogue).
+    static engine::AudioSource* AddEffectSource(engine::GameObject& object,
+                                                engine::AssetRef<engine::AudioClip> AudioData::*clip);
 
     static void Describe(engine::TypeBuilder<AudioData>& t);
 };

@@ -9,17 +9,9 @@
 namespace game {
 
 void SimplePlayAudioViaCode::OnCreated() {
-    auto* source = gameObject().AddComponent<engine::AudioSource>();
-    source->volume = 1;
-    source->playOnEnable = false;
-    source->loop = false;
-    if (AudioData* catalogue = AudioData::Catalogue()) {
-        source->outputAudioMixerGroup = catalogue->sfxMixer;
-        source->clip = catalogue->garageDoorSFX;
-    } else {
+    if (!AudioData::Catalogue())
         engine::Log::Warning("SimplePlayAudioViaCode on ", gameObject().name, ": no audio catalogue (GameData.audioClips)");
-    }
-    sfx = source;
+    sfx = AudioData::AddEffectSource(gameObject(), &AudioData::garageDoorSFX);
 }
 
 void SimplePlayAudioViaCode::PlayDoorSound() {

@@ -22,15 +22,7 @@ void CoffinController::OnCreated() {
     } else {
         SetItemReady(false);
     }
-    auto* source = gameObject().AddComponent<engine::AudioSource>();
-    source->loop = false;
-    source->playOnEnable = false;
-    source->volume = 1;
-    if (AudioData* catalogue = AudioData::Catalogue()) {
-        source->outputAudioMixerGroup = catalogue->sfxMixer;
-        source->clip = catalogue->coffinSFX;
-    }
-    doorSFX = source;
+    doorSFX = AudioData::AddEffectSource(gameObject(), &AudioData::coffinSFX);
 }
 
 void CoffinController::OpenDoor() {

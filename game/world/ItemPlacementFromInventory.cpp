@@ -21,15 +21,7 @@ namespace game {
 
 void ItemPlacementFromInventory::OnCreated() {
     GameEventManager::OnPickUpItemSucceededEvent().Subscribe(this, &ItemPlacementFromInventory::ItemPickedUp);
-    auto* source = gameObject().AddComponent<engine::AudioSource>();
-    source->loop = false;
-    source->playOnEnable = false;
-    source->volume = 1;
-    if (AudioData* catalogue = AudioData::Catalogue()) {
-        source->outputAudioMixerGroup = catalogue->sfxMixer;
-        source->clip = catalogue->statuePlacementSFX;
-    }
-    sfxPlacement = source;
+    sfxPlacement = AudioData::AddEffectSource(gameObject(), &AudioData::statuePlacementSFX);
 }
 
 void ItemPlacementFromInventory::OnDestroy() {

@@ -16,15 +16,7 @@ namespace game {
 
 void BananaBoxInteractionAction::OnCreated() {
     if (CopyFlag(*this)) DoAction2();
-    auto* source = gameObject().AddComponent<engine::AudioSource>();
-    source->loop = false;
-    source->playOnEnable = false;
-    source->volume = 1;
-    if (AudioData* catalogue = AudioData::Catalogue()) {
-        source->outputAudioMixerGroup = catalogue->sfxMixer;
-        source->clip = catalogue->barrelSFX;
-    }
-    barrelSFX = source;
+    barrelSFX = AudioData::AddEffectSource(gameObject(), &AudioData::barrelSFX);
 }
 
 void BananaBoxInteractionAction::DoAction() {
