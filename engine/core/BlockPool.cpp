@@ -1,6 +1,11 @@
 #include "engine/core/BlockPool.h"
 
+#include <cstdlib>
 #include <new>
+
+#if defined(__linux__)
+#include <sys/mman.h>
+#endif
 
 namespace engine {
 namespace {
@@ -21,6 +26,11 @@ constexpr std::size_t kStep = 16;
 constexpr std::size_t kLargest = 512;  // larger objects go to the global allocator
 constexpr std::size_t kClasses = kLargest / kStep;
 constexpr std::size_t kChunkBytes = 64 * 1024;
+// Chunks are cut from regions of one huge page: a frame's passes touch a
+// line or two of thousands of blocks, and with small pages each of them
+// would also cost a page-table entry that the TLB cannot keep.
+constexpr std::size_t kRegionBytes = 2 * 1024 * 1024;
+static_assert(kRegionBytes % kChunkBytes == 0, "a region holds whole chunks");
 
 struct FreeBlock {
     FreeBlock* next;
@@ -37,6 +47,24 @@ struct SizeClass {
 // an object freed during static destruction still finds it.
 struct Pool {
     SizeClass classes[kClasses];
+    char* regionNext = nullptr;  // the uncut rest of the newest region
+    char* regionEnd = nullptr;
+
+    char* NewChunk() {
+        if (regionNext == regionEnd) {
+            void* region = std::aligned_alloc(kRegionBytes, kRegionBytes);
+            if (!region) throw std::bad_alloc();
+#if defined(__linux__) && defined(MADV_HUGEPAGE)
+            // Only a hint: where huge pages are off the region stays in small ones.
+            madvise(region, kRegionBytes, MADV_HUGEPAGE);
+#endif
+            regionNext = static_cast<char*>(region);
+            regionEnd = regionNext + kRegionBytes;
+        }
+        char* chunk = regionNext;
+        regionNext += kChunkBytes;
+        return chunk;
+    }
 };
 
 Pool& ThePool() {
@@ -58,7 +86,7 @@ void* BlockPool::Allocate(std::size_t bytes) {
     const std::size_t size = (ClassOf(bytes) + 1) * kStep;
     if (static_cast<std::size_t>(c.end - c.next) < size) {
         // Chunks start on a cache line, so blocks of 64 bytes each fill one.
-        c.next = static_cast<char*>(::operator new(kChunkBytes, std::align_val_t{64}));
+        c.next = ThePool().NewChunk();
         c.end = c.next + kChunkBytes;
     }
     void* block = c.next;
