@@ -367,6 +367,35 @@ TEST(Elevator, AFollowerThatNeverComesIsLeftBehind) {
     EXPECT_FLOAT_EQ(follower->transform().position().x, -10);
 }
 
+// A follower standing farther than her stopping distance but nearer than
+// her walking distance would never move by herself; the ride out sends her
+// walking into the cabin, which takes her along without waiting out its bound.
+TEST(Elevator, AFollowerStandingJustOutOfReachWalksIntoTheCabin) {
+    FloorWorld w;
+    w.data->steps[187] = true;
+    w.data->elevator.elevatorCurrentScene = "1-Sample Floor";
+    ElevatorLoadLevel& e = w.Floor("1-Sample Floor");
+    w.Step();
+    auto* follower = FindFirst<game::NPCFollowController>();
+    ASSERT_NE(follower, nullptr);
+    const float cabinX = e.elevatorTransform->position().x;
+    const float gap = (follower->distanceThresholdIdle + std::min(follower->WalkDistance, follower->distanceThresholdWalk)) / 2;
+    ASSERT_GT(gap, follower->distanceThresholdIdle);
+    follower->transform().SetPosition({cabinX - gap, kFloorY, 0});
+    w.Hero()->transform().SetPosition({cabinX, kFloorY, 0});
+    w.StepSeconds(0.5);
+    ASSERT_NEAR(follower->transform().position().x, cabinX - gap, 1e-5) << "she stands where she is";
+
+    e.SelectLevel(2);
+    ASSERT_TRUE(w.RunUntil([&] { return follower->transform().parent() == e.elevatorTransform.get(); },
+                           ElevatorLoadLevel::kFollowerWaitLimit - 1));
+    EXPECT_LE(std::fabs(follower->transform().position().x - w.Hero()->transform().position().x),
+              follower->distanceThresholdIdle + 1e-4f);
+    w.Step();
+    EXPECT_TRUE(follower->idle) << "and stops there";
+    EXPECT_FALSE(w.SawLog("the cabin leaves without her"));
+}
+
 // The call's cabin lands on this floor, in the same place at every frame
 // rate and after a long frame on the way.
 TEST(Elevator, TheCabinEndsOnItsFloorAtAnyFrameRate) {
