@@ -57,6 +57,15 @@ public:
         Step();
         return *FindFirst<ElevatorLoadLevel>();
     }
+    // Floor 1 with the follower's flag set, one frame on: the hero's spawner
+    // has made her. Null when she is missing.
+    game::NPCFollowController* FloorWithFollower() {
+        data->steps[187] = true;
+        data->elevator.elevatorCurrentScene = "1-Sample Floor";
+        Floor("1-Sample Floor");
+        Step();
+        return FindFirst<game::NPCFollowController>();
+    }
     float CabinY() { return FindFirst<ElevatorLoadLevel>()->elevatorTransform->position().y; }
     GameObject* RideSound() { return GameObject::Find(ElevatorLoadLevel::kRideSoundName); }
     game::PlayerController* Hero() { return FindFirst<game::PlayerController>(); }
@@ -351,12 +360,9 @@ TEST(Elevator, TheArrivalWithASpawnedFollower) {
 // after its bound the cabin leaves without her.
 TEST(Elevator, AFollowerThatNeverComesIsLeftBehind) {
     FloorWorld w;
-    w.data->steps[187] = true;
-    w.data->elevator.elevatorCurrentScene = "1-Sample Floor";
-    ElevatorLoadLevel& e = w.Floor("1-Sample Floor");
-    w.Step();
-    auto* follower = FindFirst<game::NPCFollowController>();
+    game::NPCFollowController* follower = w.FloorWithFollower();
     ASSERT_NE(follower, nullptr);
+    ElevatorLoadLevel& e = *FindFirst<ElevatorLoadLevel>();
     follower->isOnEvent = true;
     follower->transform().SetPosition({-10, kFloorY, 0});
     e.SelectLevel(2);
@@ -372,12 +378,9 @@ TEST(Elevator, AFollowerThatNeverComesIsLeftBehind) {
 // walking into the cabin, which takes her along without waiting out its bound.
 TEST(Elevator, AFollowerStandingJustOutOfReachWalksIntoTheCabin) {
     FloorWorld w;
-    w.data->steps[187] = true;
-    w.data->elevator.elevatorCurrentScene = "1-Sample Floor";
-    ElevatorLoadLevel& e = w.Floor("1-Sample Floor");
-    w.Step();
-    auto* follower = FindFirst<game::NPCFollowController>();
+    game::NPCFollowController* follower = w.FloorWithFollower();
     ASSERT_NE(follower, nullptr);
+    ElevatorLoadLevel& e = *FindFirst<ElevatorLoadLevel>();
     const float cabinX = e.elevatorTransform->position().x;
     const float gap = (follower->distanceThresholdIdle + std::min(follower->WalkDistance, follower->distanceThresholdWalk)) / 2;
     ASSERT_GT(gap, follower->distanceThresholdIdle);
