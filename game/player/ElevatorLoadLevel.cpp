@@ -163,8 +163,9 @@ engine::Routine ElevatorLoadLevel::RideOut(bool up) {
     HidePanel();
     SetCameraFollows(false);
 
-    if (NPCFollowController* f = follower.get()) SendWalkingToTheCabin(*f);
     if (follower) {
+        // Standing just out of reach she would never step in by herself.
+        follower->CloseIn();
         const bool close = co_await WaitForCondition(
             [follower, hero] {
                 const NPCFollowController* f = follower.get();
@@ -183,18 +184,6 @@ engine::Routine ElevatorLoadLevel::RideOut(bool up) {
     // The save holds the pending ride and its target as the scene to continue in.
     GameData::SaveGame();
     co_await FadeOutAndLoad(*this, GameData::GetInstance()->elevator.nextSceneName, 1);
-}
-
-// A follower that stands stays standing until the hero is at her walking
-// distance, and she stops only within her stopping distance: standing
-// between the two when the hero steps into the cabin, she would never come.
-// She is set walking, and her own steps bring her in and stop her there.
-void ElevatorLoadLevel::SendWalkingToTheCabin(NPCFollowController& follower) {
-    if (follower.isOnEvent || follower.walk || follower.run || follower.GetDistance() <= follower.distanceThresholdIdle)
-        return;
-    follower.idle = false;
-    follower.walk = true;
-    follower.CurrentSpeed = follower.WalkSpeed;
 }
 
 // ---- The arrival ----

@@ -116,8 +116,6 @@ public:
 private:
     engine::Routine CallRoutine(bool up, int floorCount);
     engine::Routine RideOut(bool up);
-    // Sets a follower who would not come by herself walking to the hero in the cabin.
-    static void SendWalkingToTheCabin(NPCFollowController& follower);
     engine::Routine Arrive(bool goingUp);
     // Moves the cabin kRideDistance up or down at kRideSpeed and lands it exactly.
     engine::Routine RideCabin(bool up);

@@ -66,16 +66,23 @@ void NPCFollowController::Choose(float d) {
             CurrentSpeed = RunSpeed;
         }
     } else if (d >= WalkDistance) {
-        if (d >= distanceThresholdWalk) {
-            idle = run = false;
-            walk = true;
-            CurrentSpeed = WalkSpeed;
-        }
+        if (d >= distanceThresholdWalk) Walk();
     } else if (d <= distanceThresholdIdle) {
         walk = run = false;
         idle = true;
         CurrentSpeed = 0;
     }
+}
+
+void NPCFollowController::Walk() {
+    idle = run = false;
+    walk = true;
+    CurrentSpeed = WalkSpeed;
+}
+
+void NPCFollowController::CloseIn() {
+    if (isOnEvent || walk || run || GetDistance() <= distanceThresholdIdle) return;
+    Walk();
 }
 
 float NPCFollowController::GetDistance() const {

@@ -67,6 +67,11 @@ public:
 
     // |followed x - own x|; 0 without a followed transform.
     float GetDistance() const;
+    // Standing between her stopping and walking distances she would stay
+    // where she is; this sets her walking, and her own steps bring her within
+    // her stopping distance and stop her there. Nothing while on an event,
+    // already moving or already within reach.
+    void CloseIn();
     float GetLocalScaleX() const;
     void SetLocalScaleX(float value) { localSacleX = value; }
     // Writes idle, walk and run to the animator's bools.
@@ -86,6 +91,8 @@ public:
 private:
     // The band choice for a distance `d`.
     void Choose(float d);
+    // Walk only, at WalkSpeed.
+    void Walk();
     void SetAnimBool(const char* name, bool value);
 
     bool warnedNoPlayer_ = false;
